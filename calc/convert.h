@@ -1,0 +1,40 @@
+// Numeric text conversions: how numbers are read from and written to the texts of the window.
+//
+// Texts are byte strings in code page 936 (GBK): a byte of 0x80 or above starts a two-byte
+// character together with the byte after it. The first NUL byte ends a text, as it would in
+// the window. No conversion depends on the locale or on the C library's printf/strtod.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tandrel {
+
+// Replaces the full-width forms of code page 936 by their ASCII counterparts
+// (A3 A1..A3 FE -> 21..7E, the ideographic space -> blank, A1 AB -> '~', stars -> '*');
+// any other two-byte character is kept, a lone lead byte at the end is dropped.
+//   "３１．８３１" -> "31.831",  "１２厘米" -> "12厘米"
+std::string fold_full_width(std::string_view text);
+
+// Reads the longest number at the start of the folded text (after white space 09..0D, 20):
+// [+-] digits [. digits] | [+-] . digits, then optionally [eEdD] [+-] digits.
+// Gives the correctly rounded double (ties to even); no number gives +0.
+//   "31.831" -> 31.831,  "1.5D-1" -> 0.15,  "- 5" -> 0,  "-0" -> -0.0,  "1e400" -> +inf
+double text_to_real(std::string_view text);
+
+// Rounds x to `places` decimal places, halves away from zero, with a nudge of 1e-12 in units
+// of the last kept place. Zero, NaN and infinities come back unchanged.
+//   (31.830988614222804, 3) -> 31.831,  (-2.5, 0) -> -3,  (1250, -2) -> 1300
+double round_to_places(double x, std::int32_t places = 0);
+
+// Writes x as "%.13g" would, from the exact decimal expansion cut first to 17 then to 13
+// significant digits (each half up), with three-digit exponents and the fixed texts
+// "1.#INF", "-1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN" for the non-finite values.
+//   31.831 -> "31.831",  1e13 -> "1e+013",  1.0 / 3 -> "0.3333333333333"
+std::string real_to_text(double x);
+
+// Writes i as "%d" would.   -5 -> "-5",  -2147483648 -> "-2147483648"
+std::string int_to_text(std::int32_t i);
+
+}  // namespace tandrel

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs with apt-get whatever the build, the tests or the program need and is missing.
+set -euo pipefail
+packages=(
+  cmake make g++ googletest libgtest-dev libbenchmark-dev clang-format   # native build and tests
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools    # Windows build
+  wine wine64 xvfb xauth x11-utils fonts-wqy-zenhei                        # running it on Linux
+  icoutils python3-pefile librsvg2-bin imagemagick                         # resources and screenshots
+  clang libclang-rt-14-dev                                                 # fuzzing
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
