@@ -1,0 +1,36 @@
+// An in-memory window: a table of named control texts for the companion, the tests and the
+// benchmarks. It records the information boxes instead of showing them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/pulley.h"
+
+namespace tandrel {
+
+class ControlTexts final : public WindowOperations {
+ public:
+  struct InfoBox {
+    std::string text;
+    std::string title;
+  };
+
+  // A control that was never written reads as the empty text.
+  std::string read_text(std::string_view control_name) override;
+  void write_text(std::string_view control_name, std::string_view text) override;
+  void show_info_box(std::string_view text, std::string_view title) override;
+
+  // Whether the control has been given a text at all (an empty one included).
+  bool has_text(std::string_view control_name) const;
+  const std::vector<InfoBox>& info_boxes() const { return info_boxes_; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+  std::vector<InfoBox> info_boxes_;
+};
+
+}  // namespace tandrel

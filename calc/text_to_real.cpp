@@ -1,0 +1,231 @@
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "calc/convert.h"
+#include "calc/full_width.h"
+
+namespace tandrel {
+namespace {
+
+// Reads the text as fold_full_width would fold it, one folded byte at a time, without building
+// the folded copy.
+class FoldedBytes {
+ public:
+  explicit FoldedBytes(std::string_view text)
+      : at_(reinterpret_cast<const unsigned char*>(text.data())), end_(at_ + text.size()) {}
+
+  // The folded byte at the cursor, or 0 where no number can go on: the end of the text, a NUL,
+  // a lone lead byte, or a two-byte character that does not fold.
+  int peek() {
+    width_ = 1;
+    if (at_ == end_) return 0;
+    const unsigned char lead = *at_;
+    if (lead < 0x80) return lead;
+    if (at_ + 1 == end_) return 0;
+    width_ = 2;
+    const int single = full_width::fold_pair(lead, at_[1]);
+    return single > 0 ? single : 0;
+  }
+
+  // Moves past the byte that peek() gave.
+  void advance() { at_ += width_; }
+
+ private:
+  const unsigned char* at_;
+  const unsigned char* end_;
+  int width_ = 1;
+};
+
+constexpr bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+constexpr bool is_space(int c) {
+  return c == ' ' || (c >= 0x09 && c <= 0x0D);
+}
+
+// Halfway points between neighbouring doubles have at most 768 significant digits, so the first
+// 800 significant digits and one nonzero digit standing for any nonzero rest round alike.
+constexpr std::size_t kKeptDigits = 800;
+
+// Exponent digits beyond this magnitude cannot change the result (the value is then far past
+// the largest double or below the smallest), and stopping here keeps the sum from overflowing.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+
+// The significant digits of a number, 0.d1d2d3... x 10^point, with d1 nonzero.
+struct Significand {
+  char digits[kKeptDigits + 1];
+  std::size_t count = 0;
+  bool sticky = false;  // a nonzero digit beyond the kept ones
+  std::int64_t point = 0;
+
+  void take(int c, bool after_point) {
+    if (count == 0 && c == '0') {
+      if (after_point) --point;  // a leading zero only moves the point
+      return;
+    }
+    if (!after_point) ++point;
+    if (count < kKeptDigits) {
+      digits[count++] = static_cast<char>(c);
+    } else if (c != '0') {
+      sticky = true;
+    }
+  }
+};
+
+// Writes n (magnitude below 10^6) in decimal and returns the end.
+char* write_exponent(std::int64_t n, char* out) {
+  if (n < 0) {
+    *out++ = '-';
+    n = -n;
+  }
+  char reversed[8];
+  int length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (length > 0) *out++ = reversed[--length];
+  return out;
+}
+
+// Reads a number that is written in plain ASCII with an 'e' exponent, if any, and of common
+// length, straight from the text. Gives false when the text needs the full reading: a byte of
+// 0x80 or above where the number might go on, a 'd' exponent, very many digits, or a value out
+// of range.
+bool read_plain(std::string_view text, double& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  // The first NUL stops every loop below, as it is neither blank, sign, digit nor letter.
+  const auto at = [&](const char* q) { return q != end ? static_cast<unsigned char>(*q) : 0; };
+  while (is_space(at(p))) ++p;
+  const bool negative = at(p) == '-';
+  if (at(p) == '+' || at(p) == '-') ++p;
+  const char* const start = p;
+  while (is_digit(at(p))) ++p;
+  std::ptrdiff_t digits = p - start;
+  if (at(p) == '.' && (digits > 0 || is_digit(at(p + 1)))) {
+    const char* const fraction = ++p;
+    while (is_digit(at(p))) ++p;
+    digits += p - fraction;
+  }
+  if (digits == 0) {
+    if (at(p) >= 0x80 || (at(p) == '.' && at(p + 1) >= 0x80)) return false;
+    value = 0.0;  // no number, also after a sign
+    return true;
+  }
+  if (at(p) == 'e' || at(p) == 'E') {
+    const char* q = p + 1;
+    if (at(q) == '+' || at(q) == '-') ++q;
+    const char* const exponent = q;
+    while (is_digit(at(q))) ++q;
+    if (q != exponent) {
+      if (q - exponent > 6) return false;
+      p = q;
+    } else if (at(q) >= 0x80) {
+      return false;  // maybe a full-width digit
+    }
+  }
+  if (at(p) >= 0x80 || at(p) == 'd' || at(p) == 'D' || digits > 100) return false;
+  const auto read = std::from_chars(start, p, value);
+  if (read.ec != std::errc{}) return false;
+  if (negative) value = -value;
+  return true;
+}
+
+// The full reading: full-width forms, 'd' exponents, any number of digits, any exponent.
+double read_folded(std::string_view text) {
+  FoldedBytes in(text);
+  int c = in.peek();
+  while (is_space(c)) {
+    in.advance();
+    c = in.peek();
+  }
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    in.advance();
+    c = in.peek();
+  }
+  const double zero = negative ? -0.0 : 0.0;
+
+  Significand s;
+  std::size_t mantissa_digits = 0;
+  while (is_digit(c)) {
+    s.take(c, false);
+    ++mantissa_digits;
+    in.advance();
+    c = in.peek();
+  }
+  if (c == '.') {
+    // A point joins the number after a digit, or when a digit follows it.
+    FoldedBytes after = in;
+    after.advance();
+    const int next = after.peek();
+    if (mantissa_digits > 0 || is_digit(next)) {
+      in = after;
+      c = next;
+      while (is_digit(c)) {
+        s.take(c, true);
+        ++mantissa_digits;
+        in.advance();
+        c = in.peek();
+      }
+    }
+  }
+  if (mantissa_digits == 0) return 0.0;  // no number, also after a sign
+
+  std::int64_t exponent = 0;
+  if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+    // The letter belongs to the number only with at least one digit after it.
+    FoldedBytes after = in;
+    after.advance();
+    int next = after.peek();
+    bool exponent_negative = false;
+    if (next == '+' || next == '-') {
+      exponent_negative = next == '-';
+      after.advance();
+      next = after.peek();
+    }
+    if (is_digit(next)) {
+      while (is_digit(next)) {
+        if (exponent < kExponentCap) exponent = exponent * 10 + (next - '0');
+        after.advance();
+        next = after.peek();
+      }
+      if (exponent_negative) exponent = -exponent;
+    }
+  }
+
+  if (s.count == 0) return zero;  // all digits zero, whatever the exponent
+  // The value lies in [10^(magnitude-1), 10^magnitude).
+  const std::int64_t magnitude = s.point + exponent;
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  if (magnitude > 310) return negative ? -infinity : infinity;
+  if (magnitude < -324) return zero;
+
+  // Write the number anew as digits and an exponent, which std::from_chars reads exactly.
+  char normal[kKeptDigits + 16];
+  char* end = normal;
+  for (std::size_t i = 0; i < s.count; ++i) *end++ = s.digits[i];
+  if (s.sticky) *end++ = '1';
+  *end++ = 'e';
+  end = write_exponent(magnitude - (end - 1 - normal), end);
+  double value = 0;
+  const auto read = std::from_chars(normal, end, value);
+  // std::from_chars leaves the value alone when it is out of range either way.
+  if (read.ec == std::errc::result_out_of_range) value = magnitude > 0 ? infinity : 0.0;
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double text_to_real(std::string_view text) {
+  double value;
+  return read_plain(text, value) ? value : read_folded(text);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,27 @@
+// Between the UTF-8 of the terminal and the code page 936 texts of the calculation.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tandrel::cli {
+
+enum class Conversion { ok, not_utf8, not_in_cp936 };
+
+// "２１" (EF BC 92 EF BC 91) -> A3 B2 A3 B1.  Fails on bytes that are not UTF-8 and on
+// characters that code page 936 cannot hold; nothing is replaced or approximated.
+Conversion utf8_to_cp936(std::string_view utf8, std::string& cp936);
+
+// A3 B2 A3 B1 -> "２１"; a byte sequence that is not code page 936 becomes U+FFFD.
+std::string cp936_to_utf8(std::string_view cp936);
+
+// Columns a UTF-8 text takes in a terminal: 2 for East Asian wide and full-width characters.
+size_t display_width(std::string_view utf8);
+
+namespace detail {
+// The system's converters, given text that is not plain ASCII.
+bool system_utf8_to_cp936(std::string_view utf8, std::string& cp936);
+std::string system_cp936_to_utf8(std::string_view cp936);
+}  // namespace detail
+
+}  // namespace tandrel::cli

@@ -1,0 +1,49 @@
+#include "cli/output.h"
+
+#include "cli/encoding.h"
+
+namespace tandrel::cli {
+
+const Row table_header = {"齿数", "节径dj", "外径da", "底径df", "槽底宽br", "全齿深hg"};
+
+void Output::write(std::string_view text) {
+  buffer_.append(text);
+  if (buffer_.size() >= 1 << 16) flush();
+}
+
+void Output::flush() {
+  if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
+  buffer_.clear();
+  std::fflush(stream_);
+}
+
+void fit_columns(const Row& row, ColumnWidths& widths) {
+  for (size_t i = 0; i < row.size(); ++i) {
+    const size_t width = display_width(row[i]);
+    if (width > widths[i]) widths[i] = width;
+  }
+}
+
+std::string table_line(const Row& row, const ColumnWidths& widths) {
+  std::string line;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) line += "  ";
+    const size_t width = display_width(row[i]);
+    if (width < widths[i]) line.append(widths[i] - width, ' ');
+    line += row[i];
+  }
+  line += '\n';
+  return line;
+}
+
+std::string tsv_line(const Row& row) {
+  std::string line;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) line += '\t';
+    line += row[i];
+  }
+  line += '\n';
+  return line;
+}
+
+}  // namespace tandrel::cli

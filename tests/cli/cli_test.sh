@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Runs tandrel-calc as a process and checks its stdout, stderr and exit status.
+# Usage: cli_test.sh --list | cli_test.sh CASE [EMULATOR...] PROGRAM
+set -uo pipefail
+
+cases=(tsv table negative_count full_width gbk range empty_count unknown_profile
+  profile_case bad_option missing_argument help bad_range range_too_long not_in_cp936
+  not_utf8)
+if [ "${1:-}" = --list ]; then
+  echo "${cases[@]}"
+  exit 0
+fi
+case_name=$1
+shift
+run=("$@")  # the emulator (Wine) if any, then the program
+under_emulator=$([ $# -gt 1 ] && echo yes || echo no)
+T=$'\t'
+failed=0
+
+# expect STATUS STDOUT STDERR_PATTERN ARGS...: STDOUT exact, STDERR by grep (empty: none at all).
+expect() {
+  local status=$1 stdout=$2 stderr_pattern=$3
+  shift 3
+  local out err code
+  err=$(mktemp)
+  out=$("${run[@]}" "$@" 2>"$err"; echo "rc=$?")
+  code=${out##*rc=}
+  out=${out%rc=*}
+  if [ "$code" != "$status" ]; then
+    echo "FAIL [$*]: exit $code, expected $status"
+    failed=1
+  fi
+  if [ "$out" != "$stdout" ]; then
+    echo "FAIL [$*]: stdout"
+    diff <(printf '%s' "$stdout") <(printf '%s' "$out")
+    failed=1
+  fi
+  if [ -z "$stderr_pattern" ] && [ -s "$err" ]; then
+    echo "FAIL [$*]: unexpected stderr:"
+    cat "$err"
+    failed=1
+  elif [ -n "$stderr_pattern" ] && ! grep -q -- "$stderr_pattern" "$err"; then
+    echo "FAIL [$*]: stderr lacks '$stderr_pattern':"
+    cat "$err"
+    failed=1
+  fi
+  rm -f "$err"
+}
+
+usage_line='usage: tandrel-calc'
+t5_21="21${T}33.423${T}32.423${T}28.523${T}3.32${T}1.95"
+
+case $case_name in
+  tsv)
+    expect 0 "$t5_21"$'\n' '' --tsv T5 21
+    ;;
+  table)
+    expect 0 "齿数  节径dj  外径da  底径df  槽底宽br  全齿深hg
+  21  33.423  32.423  28.523      3.32      1.95
+   0       0      -1    -3.5      2.96      1.25
+" '' T5 21 0
+    ;;
+  negative_count)
+    # Every argument after PROFILE is a tooth count, also one that looks like an option.
+    expect 0 "-5${T}-7.958${T}-8.958${T}-11.458${T}2.96${T}1.25
+0${T}0${T}-1${T}-3.5${T}2.96${T}1.25
+" '' --tsv T5 -5 --help
+    ;;
+  full_width)
+    # UTF-8 arguments become code page 936, whose full-width forms the calculation folds.
+    expect 0 "$t5_21
+-5${T}-7.958${T}-8.958${T}-11.458${T}2.96${T}1.25
+" '' --tsv T5 ２１ －５
+    ;;
+  gbk)
+    if [ "$under_emulator" = yes ]; then
+      # Windows takes its arguments as characters, so --gbk changes nothing there.
+      expect 0 "$t5_21"$'\n' '' --gbk --tsv T5 ２１
+    else
+      expect 0 "$t5_21"$'\n' '' --gbk --tsv T5 $'\xA3\xB2\xA3\xB1'
+    fi
+    ;;
+  range)
+    # Given counts first, then the range; the switch above 20 teeth and the integer depths.
+    expect 0 "10${T}7.958${T}7.358${T}5.858${T}1.75${T}0.75
+20${T}15.915${T}15.315${T}13.815${T}1.75${T}0.75
+21${T}16.711${T}16.111${T}14.111${T}1.83${T}1
+" '' --tsv --range 20 21 T2.5 10
+    expect 0 "-1${T}-3.183${T}-5.183${T}-10.383${T}6.02${T}2.6
+" '' --range -1 -1 --tsv T10
+    ;;
+  empty_count)
+    # The empty count gets the window's message; the others are still computed.
+    expect 1 "$t5_21
+20${T}31.831${T}30.831${T}28.331${T}2.96${T}1.25
+" '请输入齿数' --tsv T5 21 '' 20
+    ;;
+  unknown_profile)
+    expect 2 '' 'T2.5, T5, T10 or T20' --tsv T6 21
+    expect 2 '' 'T2.5, T5, T10 or T20' --tsv '' 21
+    ;;
+  profile_case)
+    expect 2 '' 'T2.5, T5, T10 or T20' --tsv t5 21
+    expect 2 '' 'T2.5, T5, T10 or T20' --tsv 'T5 ' 21
+    ;;
+  bad_option)
+    expect 2 '' "$usage_line" --bogus T5 21
+    expect 2 '' "$usage_line" -t T5 21
+    ;;
+  missing_argument)
+    expect 2 '' "$usage_line"
+    expect 2 '' "$usage_line" --tsv
+    expect 2 '' "$usage_line" T5
+    expect 2 '' "$usage_line" --range 1
+    expect 2 '' "$usage_line" --range 1 2
+    ;;
+  help)
+    help=$("${run[@]}" --help)
+    case $help in "$usage_line"*) ;; *) echo "FAIL: --help: $help"; failed=1 ;; esac
+    expect 0 "$help"$'\n' '' --tsv --help
+    ;;
+  bad_range)
+    expect 2 '' 'whole numbers' --range 1 x T5
+    expect 2 '' 'whole numbers' --range 1 T5
+    expect 2 '' 'whole numbers' --range 1.5 2 T5
+    expect 2 '' 'whole numbers' --range 1 99999999999 T5
+    expect 2 '' 'not be above' --range 5 4 T5
+    ;;
+  range_too_long)
+    expect 2 '' 'more than 1000000' --range 1 1000001 T5
+    expect 2 '' 'more than 1000000' --range -2147483648 2147483647 T5
+    ;;
+  not_in_cp936)
+    # Checked before anything is computed: no line for the good count either.
+    expect 2 '' 'code page 936' --tsv T5 21 '😀'
+    ;;
+  not_utf8)
+    if [ "$under_emulator" = no ]; then
+      expect 2 '' 'not UTF-8' --tsv T5 21 $'\xA3\xB2'
+    fi
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+[ $failed -eq 0 ] && echo "PASS $case_name"
+exit $failed

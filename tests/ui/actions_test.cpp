@@ -1,0 +1,170 @@
+// The information box for an empty tooth count, and the two menu items opening their pages
+// through a stand-in browser (xdg-open first on PATH, see actions.cmake) that logs every
+// address it is given.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/ui/harness.h"
+
+namespace tandrel::gui_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Under Wine the Unix root is drive Z:.
+std::wstring wine_path(std::string_view unix_path) {
+  return L"Z:" + std::wstring(unix_path.begin(), unix_path.end());
+}
+
+// WM_GETTEXT of any window, the message box's included.
+std::wstring text_of(HWND window) {
+  wchar_t buffer[256] = {};
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(buffer),
+                           SMTO_ABORTIFHUNG, 2000, &length))
+    return L"<no answer>";
+  return std::wstring(buffer, length);
+}
+
+// The visible dialog-class window of the program (its message box), or null.
+HWND message_box_of(const App& app) {
+  struct Search {
+    DWORD process;
+    HWND found;
+  } search{app.process_id(), nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (owner != s.process || !IsWindowVisible(window) || std::wstring(name) != L"#32770")
+          return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Empties the focused edit field with the keyboard: Ctrl+A is a menu shortcut here.
+void clear_field() {
+  press_key(VK_END);
+  press_key(VK_HOME, false, true);
+  press_key(VK_DELETE);
+}
+
+constexpr std::string_view kResultBoxes[] = {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"};
+
+TEST(InfoBox, EmptyToothCountShowsTheBoxAndChangesNothing) {
+  App app;
+  ASSERT_NE(app.window(), nullptr);
+  // A first calculation fills the result boxes, so that "unchanged" means something.
+  click(app.control("齿数框"));
+  type_text(L"20");
+  click(app.control("按钮1"));
+  ASSERT_TRUE(wait_until([&] { return !app.text("节径框").empty(); }));
+  std::vector<std::wstring> before;
+  for (auto name : kResultBoxes) before.push_back(app.text(name));
+
+  click(app.control("齿数框"));
+  clear_field();
+  ASSERT_TRUE(wait_until([&] { return app.text("齿数框").empty(); }));
+  click(app.control("按钮1"));
+  HWND box = nullptr;
+  ASSERT_TRUE(wait_until([&] { return (box = message_box_of(app)) != nullptr; }))
+      << "no information box";
+
+  EXPECT_EQ(utf8(text_of(box)), "提示");
+  EXPECT_EQ(utf8(text_of(GetDlgItem(box, 0xFFFF))), "请输入齿数");  // the box's text control
+  EXPECT_FALSE(IsWindowEnabled(app.window())) << "the main window still takes input";
+  for (std::size_t i = 0; i < std::size(kResultBoxes); ++i) {
+    EXPECT_EQ(utf8(app.text(kResultBoxes[i])), utf8(before[i])) << kResultBoxes[i];
+  }
+
+  HWND ok = GetDlgItem(box, IDOK);
+  ASSERT_NE(ok, nullptr) << "no OK button";
+  click(ok);
+  EXPECT_TRUE(wait_until([&] { return message_box_of(app) == nullptr; })) << "OK left it open";
+  EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(app.window()) != FALSE; }));
+}
+
+class MenuPages : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(app_.window(), nullptr); }
+
+  std::vector<std::string> logged() const {
+    std::vector<std::string> lines;
+    std::ifstream log{std::filesystem::path(log_path_)};
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // The addresses opened by one action, once the first has arrived and no more follow.
+  std::vector<std::string> pages_opened_by(const std::function<void()>& action) {
+    DeleteFileW(log_path_.c_str());
+    action();
+    if (!wait_until([&] { return !logged().empty(); })) return {};
+    std::this_thread::sleep_for(1500ms);  // time for a second, unwanted opening to show
+    return logged();
+  }
+
+  // Opens the menu by its title on the menu bar and clicks item `index`.
+  void choose_with_mouse(int index) {
+    const POINT client = app_.client_to_screen({0, 0});
+    click_at({client.x + 20, client.y - GetSystemMetrics(SM_CYMENU) / 2});
+    HWND popup = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+      popup = FindWindowW(L"#32768", nullptr);
+      return popup && IsWindowVisible(popup);
+    })) << "the menu did not open";
+    RECT area{};
+    GetClientRect(popup, &area);
+    MapWindowPoints(popup, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const int items = static_cast<int>(main_window_definition().menu_items.size());
+    const int height = (area.bottom - area.top) / items;
+    click_at({(area.left + area.right) / 2, area.top + height * index + height / 2});
+  }
+
+  App app_;
+  std::wstring log_path_ = wine_path(TANDREL_BROWSER_LOG);
+};
+
+struct Page {
+  const char* item;
+  int index;  // in the menu
+  WORD key;   // with Ctrl
+  const char* address;
+};
+
+constexpr Page kPages[] = {
+    {"版本升级", 0, 'A', TANDREL_UPDATE_URL},
+    {"问题反馈", 1, 'B', TANDREL_FEEDBACK_URL},
+};
+
+TEST_F(MenuPages, EachChoiceOpensItsPageOnce) {
+  for (const auto& page : kPages) {
+    SCOPED_TRACE(page.item);
+    EXPECT_EQ(pages_opened_by([&] { choose_with_mouse(page.index); }),
+              std::vector<std::string>{page.address})
+        << "by mouse";
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == app_.window(); }));
+    EXPECT_EQ(pages_opened_by([&] { press_key(page.key, true); }),
+              std::vector<std::string>{page.address})
+        << "by Ctrl key";
+    // A second choice opens the page anew.
+    EXPECT_EQ(pages_opened_by([&] { press_key(page.key, true); }),
+              std::vector<std::string>{page.address})
+        << "by Ctrl key, again";
+    EXPECT_TRUE(IsWindowEnabled(app_.window()));
+  }
+}
+
+}  // namespace
+}  // namespace tandrel::gui_test

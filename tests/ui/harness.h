@@ -1,0 +1,96 @@
+// Drives the real tandrel.exe from outside, as a user would: starts it, finds its controls by
+// their rows in the window definition, sends real keys and clicks (SendInput), reads texts,
+// focus, geometry and screen pixels, and waits for conditions with bounded timeouts.
+//
+// Typical use:
+//   gui_test::App app;                                   // started, visible and active
+//   gui_test::click(app.control("齿数框"));
+//   gui_test::type_text(L"21");
+//   ASSERT_TRUE(gui_test::wait_until([&] { return app.text("齿数框") == L"21"; }));
+//
+// Input goes to the foreground window, so tests run one at a time on one display. Every
+// wait is bounded (kTimeout unless told); a test that waits for something that never comes
+// fails instead of hanging, and ~App ends the program it started.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/scoped_gdi.h"
+#include "ui/window_definition.h"
+
+namespace tandrel::gui_test {
+
+inline constexpr std::chrono::milliseconds kTimeout{10000};
+
+// Polls `condition` every 10 ms until it holds (true) or `timeout` has passed (false).
+bool wait_until(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = kTimeout);
+
+// The definition row of the named control; fails the test for an unknown name.
+const ControlDefinition& control_definition(std::string_view name);
+
+// One running copy of tandrel.exe (path compiled in as TANDREL_EXE).
+class App {
+ public:
+  // Starts the program and waits until its main window is visible and in the foreground.
+  App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  // Closes the window if it is still there; ends the process if it does not exit in time.
+  ~App();
+
+  HWND window() const { return window_; }
+  DWORD process_id() const { return process_id_; }
+  // From CreateProcess to a visible main window.
+  std::chrono::milliseconds start_time() const { return start_time_; }
+
+  // The named control's window (found by its control id), null if absent.
+  HWND control(std::string_view name) const;
+  // WM_GETTEXT, which works across processes where GetWindowText does not.
+  std::wstring text(std::string_view name) const;
+  // The window with the keyboard focus in the program's thread.
+  HWND focus() const;
+  // The name of the control that holds the focus (a combo box's edit field counts as the
+  // combo box), or "" when none of the definition's controls does.
+  std::string focused_control() const;
+  // A control's position within its parent's client area, and its outer size.
+  RECT rect_in_parent(std::string_view name) const;
+  // A point given in the main window's client coordinates, on the screen.
+  POINT client_to_screen(POINT client) const;
+
+  // True when the process has exited within `timeout`; its exit code goes to *exit_code.
+  bool wait_for_exit(DWORD* exit_code, std::chrono::milliseconds timeout = kTimeout);
+
+ private:
+  ScopedHandle process_;
+  DWORD process_id_ = 0;
+  DWORD thread_id_ = 0;
+  HWND window_ = nullptr;
+  std::chrono::milliseconds start_time_{};
+};
+
+// Real input through SendInput.
+void press_key(WORD key, bool ctrl = false, bool shift = false, bool alt = false);
+// Each character as the key (with Shift if needed) that types it on the current layout.
+void type_text(std::wstring_view text);
+void click_at(POINT screen);
+// A click at the centre of the window.
+void click(HWND window);
+void move_mouse(POINT screen);
+
+// The colour on the screen at a point.
+COLORREF screen_pixel(POINT screen);
+// True when a pixel of `colour` lies inside `area` (screen coordinates).
+bool area_has_colour(const RECT& area, COLORREF colour);
+
+bool set_clipboard_text(std::wstring_view text);
+
+// For messages: UTF-16 to UTF-8.
+std::string utf8(std::wstring_view text);
+
+}  // namespace tandrel::gui_test

@@ -1,0 +1,396 @@
+// The main window driven from outside with real keys and clicks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "tests/ui/harness.h"
+
+namespace tandrel::gui_test {
+namespace {
+
+const wchar_t* class_of(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::EditBox:
+      return L"Edit";
+    case ControlKind::ComboBox:
+      return L"ComboBox";
+    case ControlKind::TransLabel:
+      return L"TandrelTransLabel";
+    case ControlKind::GroupBox:
+    case ControlKind::Button:
+      return L"Button";
+  }
+  return L"";
+}
+
+std::wstring class_name(HWND window) {
+  wchar_t name[64]{};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+LONG_PTR style(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+
+COLORREF to_colorref(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+// Empties an edit field with the keyboard: Ctrl+A is a menu shortcut here.
+void clear_field() {
+  press_key(VK_END);
+  press_key(VK_HOME, false, true);
+  press_key(VK_DELETE);
+}
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(app_.window(), nullptr); }
+
+  bool text_becomes(std::string_view control, std::wstring_view expected) {
+    return wait_until([&] { return app_.text(control) == expected; });
+  }
+  bool focus_becomes(std::string_view control) {
+    return wait_until([&] { return app_.focused_control() == control; });
+  }
+  void focus_tooth_count() {
+    click(app_.control("齿数框"));
+    ASSERT_TRUE(focus_becomes("齿数框"));
+  }
+
+  App app_;
+};
+
+TEST_F(MainWindowTest, WindowIsCentredFixedAndTitled) {
+  RECT rect{};
+  GetWindowRect(app_.window(), &rect);
+  const WindowDefinition& definition = main_window_definition();
+  EXPECT_EQ(rect.right - rect.left, definition.width);
+  EXPECT_EQ(rect.bottom - rect.top, definition.height);
+  EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - definition.width) / 2);
+  EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - definition.height) / 2);
+
+  const LONG_PTR window_style = style(app_.window());
+  EXPECT_TRUE(window_style & WS_CAPTION);
+  EXPECT_TRUE(window_style & WS_SYSMENU);
+  EXPECT_TRUE(window_style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(window_style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(window_style & WS_THICKFRAME);
+  EXPECT_FALSE(GetWindowLongPtrW(app_.window(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  wchar_t title[64]{};
+  GetWindowTextW(app_.window(), title, 64);
+  EXPECT_EQ(std::wstring_view(title), L"TandrelV1.0  By Moravin");
+  EXPECT_NE(GetMenu(app_.window()), nullptr);
+}
+
+TEST_F(MainWindowTest, ControlsMatchTheDefinition) {
+  for (const ControlDefinition& definition : main_window_definition().controls) {
+    SCOPED_TRACE(definition.name);
+    HWND control = app_.control(definition.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(class_name(control), class_of(definition.kind));
+    HWND expected_parent =
+        definition.parent.empty() ? app_.window() : app_.control(definition.parent);
+    EXPECT_EQ(GetParent(control), expected_parent);
+
+    const RECT rect = app_.rect_in_parent(definition.name);
+    EXPECT_EQ(rect.left, definition.x);
+    EXPECT_EQ(rect.top, definition.y);
+    EXPECT_EQ(rect.right - rect.left, definition.width);
+    if (definition.kind != ControlKind::ComboBox) {
+      EXPECT_EQ(rect.bottom - rect.top, definition.height);
+    }
+    EXPECT_EQ(app_.text(definition.name), definition.text);
+    EXPECT_TRUE(IsWindowVisible(control));
+    EXPECT_EQ(IsWindowEnabled(control) != FALSE, !(definition.flags & kDisabled));
+    EXPECT_EQ((style(control) & WS_TABSTOP) != 0, (definition.flags & kTabStop) != 0);
+    if (definition.kind == ControlKind::EditBox) {
+      EXPECT_TRUE(style(control) & ES_CENTER);
+      EXPECT_FALSE(style(control) & ES_MULTILINE);
+      EXPECT_EQ((GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0,
+                (definition.flags & kSunkenEdge) != 0);
+      EXPECT_EQ((style(control) & WS_BORDER) != 0, (definition.flags & kThinFrame) != 0);
+    }
+  }
+  EXPECT_EQ(style(app_.control("按钮1")) & BS_TYPEMASK, BS_PUSHBUTTON);  // not a default button
+  EXPECT_EQ(style(app_.control("节距框")) & 3, CBS_DROPDOWN);
+}
+
+TEST_F(MainWindowTest, ControlsStackInDefinitionOrder) {
+  // Within each parent, a control earlier in the table lies above the later ones.
+  const auto& controls = main_window_definition().controls;
+  for (std::size_t upper = 0; upper < controls.size(); ++upper) {
+    for (std::size_t lower = upper + 1; lower < controls.size(); ++lower) {
+      if (controls[upper].parent != controls[lower].parent) continue;
+      SCOPED_TRACE(std::string(controls[upper].name) + " above " + std::string(controls[lower].name));
+      HWND below = app_.control(controls[upper].name);
+      bool found = false;
+      while ((below = GetWindow(below, GW_HWNDNEXT)) != nullptr) {
+        if (below == app_.control(controls[lower].name)) found = true;
+      }
+      EXPECT_TRUE(found);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, StartsWithFocusOnProfileAndNothingSelected) {
+  EXPECT_TRUE(focus_becomes("节距框"));
+  EXPECT_EQ(app_.text("节距框"), L"T2.5");
+  DWORD_PTR selected = 0;
+  SendMessageTimeoutW(app_.control("节距框"), CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selected);
+  EXPECT_EQ(static_cast<LRESULT>(selected), CB_ERR);
+  DWORD_PTR count = 0;
+  SendMessageTimeoutW(app_.control("节距框"), CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count);
+  EXPECT_EQ(count, 4u);
+}
+
+TEST_F(MainWindowTest, ProfileListIsUnsortedAndPickingPutsTheItemInTheField) {
+  // Opening the list and clicking its fourth row: "T20" (a sorted list would put it third).
+  ASSERT_TRUE(focus_becomes("节距框"));
+  press_key(VK_F4);
+  HWND list = nullptr;
+  ASSERT_TRUE(wait_until([&] {
+    list = FindWindowW(L"ComboLBox", nullptr);
+    return list && IsWindowVisible(list);
+  }));
+  RECT combo{};
+  GetWindowRect(app_.control("节距框"), &combo);
+  RECT dropped{};
+  GetWindowRect(list, &dropped);
+  EXPECT_EQ(dropped.bottom - combo.top, control_definition("节距框").height);
+  DWORD_PTR row_height = 0;
+  SendMessageTimeoutW(app_.control("节距框"), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, 2000,
+                      &row_height);
+  click_at({(dropped.left + dropped.right) / 2,
+            dropped.top + 1 + static_cast<int>(row_height) * 3 + static_cast<int>(row_height) / 2});
+  EXPECT_TRUE(text_becomes("节距框", L"T20"));
+}
+
+TEST_F(MainWindowTest, ProfileRowsAreOnePixelTallerThanTheFontsDefault) {
+  // A combo box of this process with the same font gives the default row height.
+  HWND reference = CreateWindowExW(0, L"COMBOBOX", L"", WS_POPUP | CBS_DROPDOWN, 0, 0, 95, 160,
+                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(reference, nullptr);
+  SendMessageW(reference, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+               FALSE);
+  const LRESULT default_height = SendMessageW(reference, CB_GETITEMHEIGHT, 0, 0);
+  DestroyWindow(reference);
+  DWORD_PTR row_height = 0;
+  SendMessageTimeoutW(app_.control("节距框"), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, 2000,
+                      &row_height);
+  EXPECT_EQ(static_cast<LRESULT>(row_height), default_height + 1);
+}
+
+TEST_F(MainWindowTest, TypedProfileKeepsItsCase) {
+  ASSERT_TRUE(focus_becomes("节距框"));
+  type_text(L"t5");  // replaces the selected "T2.5"
+  EXPECT_TRUE(text_becomes("节距框", L"t5"));
+}
+
+TEST_F(MainWindowTest, TabCyclesProfileButtonToothCount) {
+  ASSERT_TRUE(focus_becomes("节距框"));
+  for (std::string_view next : {"按钮1", "齿数框", "节距框", "按钮1"}) {
+    press_key(VK_TAB);
+    EXPECT_TRUE(focus_becomes(next)) << "expected " << next << ", got " << app_.focused_control();
+  }
+  for (std::string_view previous : {"节距框", "齿数框", "按钮1"}) {
+    press_key(VK_TAB, false, true);
+    EXPECT_TRUE(focus_becomes(previous))
+        << "expected " << previous << ", got " << app_.focused_control();
+  }
+}
+
+TEST_F(MainWindowTest, ResultBoxesTakeNoFocusByClicking) {
+  focus_tooth_count();
+  for (std::string_view box : {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"}) {
+    click(app_.control(box));
+  }
+  type_text(L"7");  // reaches the box that still has the focus
+  EXPECT_TRUE(text_becomes("齿数框", L"7"));
+  EXPECT_EQ(app_.focused_control(), "齿数框");
+}
+
+TEST_F(MainWindowTest, TypingFilterKeepsDigitsAndMinus) {
+  focus_tooth_count();
+  type_text(L"a1b.2 -3");
+  EXPECT_TRUE(text_becomes("齿数框", L"12-3")) << utf8(app_.text("齿数框"));
+  press_key(VK_BACK);  // control characters pass
+  EXPECT_TRUE(text_becomes("齿数框", L"12-"));
+}
+
+TEST_F(MainWindowTest, PasteIsNotFiltered) {
+  ASSERT_TRUE(set_clipboard_text(L"12.5"));
+  focus_tooth_count();
+  press_key('V', true);
+  EXPECT_TRUE(text_becomes("齿数框", L"12.5")) << utf8(app_.text("齿数框"));
+  press_key(VK_TAB);  // losing the focus leaves the text as it is
+  ASSERT_TRUE(focus_becomes("节距框"));
+  EXPECT_EQ(app_.text("齿数框"), L"12.5");
+}
+
+TEST_F(MainWindowTest, CtrlAIsTheMenuShortcutNotSelectAll) {
+  focus_tooth_count();
+  type_text(L"12");
+  ASSERT_TRUE(text_becomes("齿数框", L"12"));
+  press_key('A', true);
+  type_text(L"3");  // would replace the text had Ctrl+A selected it
+  EXPECT_TRUE(wait_until([&] {
+    const std::wstring text = app_.text("齿数框");
+    return text == L"123" || text == L"3";
+  }));
+  EXPECT_EQ(app_.text("齿数框"), L"123");
+  EXPECT_EQ(app_.focused_control(), "齿数框");  // the menu item's page opens elsewhere
+}
+
+TEST_F(MainWindowTest, EnterDoesNotPressTheButton) {
+  focus_tooth_count();
+  type_text(L"10");
+  press_key(VK_RETURN);
+  type_text(L"5");  // processed after Enter
+  ASSERT_TRUE(text_becomes("齿数框", L"105"));
+  EXPECT_EQ(app_.text("节径框"), L"");
+  EXPECT_EQ(app_.focused_control(), "齿数框");
+}
+
+TEST_F(MainWindowTest, SpaceOnTheButtonCalculates) {
+  focus_tooth_count();
+  type_text(L"20");
+  press_key(VK_TAB, false, true);
+  ASSERT_TRUE(focus_becomes("按钮1"));
+  press_key(VK_SPACE);
+  EXPECT_TRUE(text_becomes("节径框", L"7.958") || app_.text("节径框") == L"15.915")
+      << utf8(app_.text("节径框"));
+}
+
+TEST_F(MainWindowTest, FocusComesBackAfterAnotherWindowWasActive) {
+  focus_tooth_count();
+  HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0,
+                               200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == other; }));
+  click(app_.window());  // on the title bar's middle? no: the window's centre, a group box
+  EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == app_.window(); }));
+  EXPECT_TRUE(focus_becomes("齿数框")) << app_.focused_control();
+  DestroyWindow(other);
+}
+
+TEST_F(MainWindowTest, EscClosesWithExitCodeZero) {
+  for (int i = 0; i < 2; ++i) press_key(VK_TAB);
+  ASSERT_TRUE(focus_becomes("齿数框"));
+  press_key(VK_ESCAPE);
+  DWORD exit_code = 1;
+  ASSERT_TRUE(app_.wait_for_exit(&exit_code));
+  EXPECT_EQ(exit_code, 0u);
+}
+
+TEST_F(MainWindowTest, CloseButtonEndsWithExitCodeZero) {
+  PostMessageW(app_.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  DWORD exit_code = 1;
+  ASSERT_TRUE(app_.wait_for_exit(&exit_code));
+  EXPECT_EQ(exit_code, 0u);
+}
+
+struct WorkedExample {
+  const wchar_t* tooth_count;
+  const wchar_t* profile;
+  std::array<const wchar_t*, 5> results;  // 节径框, 外径框, 底径框, 槽底宽框, 全齿深框
+};
+
+constexpr std::array<std::string_view, 5> kResultBoxes{"节径框", "外径框", "底径框", "槽底宽框",
+                                                       "全齿深框"};
+
+TEST_F(MainWindowTest, WorkedExamplesByTypingAndClicking) {
+  const WorkedExample examples[] = {
+      {L"10", L"T2.5", {L"7.958", L"7.358", L"5.858", L"1.75", L"0.75"}},
+      {L"30", L"T2.5", {L"23.873", L"23.273", L"21.273", L"1.83", L"1"}},
+      {L"20", L"T5", {L"31.831", L"30.831", L"28.331", L"2.96", L"1.25"}},
+      {L"21", L"T5", {L"33.423", L"32.423", L"28.523", L"3.32", L"1.95"}},
+      {L"18", L"T10", {L"57.296", L"55.296", L"50.096", L"6.02", L"2.6"}},
+      {L"40", L"T10", {L"127.324", L"125.324", L"118.524", L"6.57", L"3.4"}},
+      {L"15", L"T20", {L"95.493", L"92.493", L"82.093", L"11.65", L"5.2"}},
+      {L"25", L"T20", {L"159.155", L"156.155", L"144.155", L"12.6", L"6"}},
+      {L"0", L"T5", {L"0", L"-1", L"-3.5", L"2.96", L"1.25"}},
+      {L"1-2", L"T5", {L"1.592", L"0.592", L"-1.908", L"2.96", L"1.25"}},
+  };
+  for (const WorkedExample& example : examples) {
+    SCOPED_TRACE(utf8(example.profile) + " " + utf8(example.tooth_count));
+    click(app_.control("节距框"));
+    ASSERT_TRUE(focus_becomes("节距框"));
+    clear_field();
+    type_text(example.profile);
+    ASSERT_TRUE(text_becomes("节距框", example.profile));
+    focus_tooth_count();
+    clear_field();
+    type_text(example.tooth_count);
+    ASSERT_TRUE(text_becomes("齿数框", example.tooth_count));
+    click(app_.control("按钮1"));
+    EXPECT_TRUE(wait_until([&] {
+      for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        if (app_.text(kResultBoxes[i]) != example.results[i]) return false;
+      }
+      return true;
+    })) << utf8(app_.text("节径框")) << " " << utf8(app_.text("外径框")) << " "
+        << utf8(app_.text("底径框")) << " " << utf8(app_.text("槽底宽框")) << " "
+        << utf8(app_.text("全齿深框"));
+  }
+}
+
+TEST_F(MainWindowTest, ColoursOnScreen) {
+  const WindowDefinition& definition = main_window_definition();
+  // The client area's background, left of the group boxes.
+  EXPECT_EQ(screen_pixel(app_.client_to_screen({10, 150})), to_colorref(definition.background));
+  // Inside a group box, away from its frame and controls.
+  EXPECT_EQ(screen_pixel(app_.client_to_screen({380, 250})), to_colorref(definition.background));
+  auto screen_rect = [&](std::string_view name) {
+    RECT rect{};
+    GetWindowRect(app_.control(name), &rect);
+    return rect;
+  };
+  for (std::string_view caption : {"透明标签1", "透明标签2", "透明标签8"}) {
+    SCOPED_TRACE(caption);
+    EXPECT_TRUE(area_has_colour(screen_rect(caption), RGB(0, 255, 255)));
+  }
+  // The group boxes' captions lie along their top edges.
+  for (std::string_view group : {"分组框1", "分组框2"}) {
+    SCOPED_TRACE(group);
+    RECT top = screen_rect(group);
+    top.bottom = top.top + 16;
+    EXPECT_TRUE(area_has_colour(top, RGB(255, 255, 0)));
+  }
+}
+
+TEST_F(MainWindowTest, EditTextIsCentredVertically) {
+  for (std::string_view box : {"齿数框", "节径框", "全齿深框"}) {
+    SCOPED_TRACE(box);
+    HWND edit = app_.control(box);
+    RECT window{};
+    GetWindowRect(edit, &window);
+    RECT client{};
+    GetClientRect(edit, &client);
+    MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int frame = (GetWindowLongPtrW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? 2 : 1;
+    const int band_above = client.top - window.top - frame;
+    const int band_below = window.bottom - client.bottom - frame;
+    EXPECT_GT(band_above, 0);
+    EXPECT_LE(band_above, band_below);  // truncated: the odd pixel goes below
+    EXPECT_LE(band_below - band_above, 1);
+    // The bands belong to the frame and are painted in the box's background, white.
+    EXPECT_EQ(screen_pixel({window.left + 4, window.top + frame}), RGB(255, 255, 255));
+  }
+}
+
+TEST_F(MainWindowTest, HandPointerOverTheButton) {
+  HWND button = app_.control("按钮1");
+  RECT rect{};
+  GetWindowRect(button, &rect);
+  move_mouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+  EXPECT_TRUE(wait_until([&] {
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    return GetCursorInfo(&info) && info.hCursor == hand;
+  }));
+}
+
+}  // namespace
+}  // namespace tandrel::gui_test

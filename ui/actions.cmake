@@ -1,0 +1,28 @@
+# The two menu actions and the opening of web pages, as objects for the window's library.
+
+# Build-time settings: a distributor puts the real pages here.
+set(TANDREL_UPDATE_URL "http://pan.example.com/s/Ab3dE9"
+    CACHE STRING "Page where newer versions are published (http://HOST/s/ and a six-character code)")
+set(TANDREL_FEEDBACK_URL "http://www.example.net/signup/signup.php?inviteCode=1234567890"
+    CACHE STRING "Feedback sign-up page (http://HOST/signup/signup.php?inviteCode= and ten digits)")
+
+# Both are plain ASCII addresses in a fixed form; anything else is a mistake in the settings.
+set(_host "[A-Za-z0-9.-]+")
+set(_code "[A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9]")
+set(_digits "[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]")
+if(NOT TANDREL_UPDATE_URL MATCHES "^http://${_host}/s/${_code}$")
+  message(FATAL_ERROR "TANDREL_UPDATE_URL must look like http://host/s/Ab3dE9: ${TANDREL_UPDATE_URL}")
+endif()
+if(NOT TANDREL_FEEDBACK_URL MATCHES "^http://${_host}/signup/signup\\.php\\?inviteCode=${_digits}$")
+  message(FATAL_ERROR
+          "TANDREL_FEEDBACK_URL must look like http://host/signup/signup.php?inviteCode=1234567890:"
+          " ${TANDREL_FEEDBACK_URL}")
+endif()
+
+add_library(tandrel_actions OBJECT ${CMAKE_CURRENT_LIST_DIR}/web_page.cpp
+                                   ${CMAKE_CURRENT_LIST_DIR}/actions.cpp)
+target_include_directories(tandrel_actions PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_definitions(tandrel_actions PRIVATE TANDREL_UPDATE_URL="${TANDREL_UPDATE_URL}"
+                                                   TANDREL_FEEDBACK_URL="${TANDREL_FEEDBACK_URL}")
+# web_page.cpp converts with ui/code_page.cpp, which the window's library holds.
+target_link_libraries(tandrel_actions PUBLIC shell32)

@@ -1,0 +1,112 @@
+#include "ui/edit_centring.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "ui/scoped_gdi.h"
+
+namespace tandrel {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x6563;
+
+int line_height(HWND edit) {
+  ScopedGetDC dc(edit);
+  ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc.get(), L"W", 1, &size);
+  return size.cy;
+}
+
+int frame_width(HWND edit) {
+  if (GetWindowLongPtrW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) return GetSystemMetrics(SM_CXEDGE);
+  if (GetWindowLongPtrW(edit, GWL_STYLE) & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
+  return 0;
+}
+
+LRESULT on_nc_calc_size(HWND edit, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = DefSubclassProc(edit, WM_NCCALCSIZE, wparam, lparam);
+  RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
+                        : *reinterpret_cast<RECT*>(lparam);
+  client = centred_line(client, line_height(edit));
+  return result;
+}
+
+HBRUSH background_brush(HWND edit, HDC dc) {
+  // Disabled boxes ask for their colours as static controls do.
+  const UINT message = IsWindowEnabled(edit) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(edit), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+  return brush ? brush : GetSysColorBrush(COLOR_WINDOW);
+}
+
+LRESULT on_nc_paint(HWND edit, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = DefSubclassProc(edit, WM_NCPAINT, wparam, lparam);
+  RECT window{};
+  GetWindowRect(edit, &window);
+  RECT client{};
+  GetClientRect(edit, &client);
+  MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  OffsetRect(&client, -window.left, -window.top);
+  RECT inner{0, 0, window.right - window.left, window.bottom - window.top};
+  const int frame = frame_width(edit);
+  InflateRect(&inner, -frame, -frame);
+
+  ScopedGetDC dc(edit, true);
+  ExcludeClipRect(dc.get(), client.left, client.top, client.right, client.bottom);
+  FillRect(dc.get(), &inner, background_brush(edit, dc.get()));
+  return result;
+}
+
+LRESULT on_nc_hit_test(HWND edit, LPARAM lparam) {
+  // A click on a band places the caret as a click on the text line would.
+  RECT window{};
+  GetWindowRect(edit, &window);
+  const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+  return PtInRect(&window, point) ? HTCLIENT : HTNOWHERE;
+}
+
+LRESULT on_set_font(HWND edit, WPARAM font, LPARAM redraw) {
+  DefSubclassProc(edit, WM_SETFONT, font, redraw);
+  SetWindowPos(edit, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return 0;
+}
+
+LRESULT CALLBACK centring_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                               DWORD_PTR) {
+  switch (message) {
+    case WM_NCCALCSIZE:
+      return on_nc_calc_size(edit, wparam, lparam);
+    case WM_NCPAINT:
+      return on_nc_paint(edit, wparam, lparam);
+    case WM_NCHITTEST:
+      return on_nc_hit_test(edit, lparam);
+    case WM_SETFONT:
+      return on_set_font(edit, wparam, lparam);
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(edit, centring_proc, kSubclassId);
+      break;
+  }
+  return DefSubclassProc(edit, message, wparam, lparam);
+}
+
+}  // namespace
+
+RECT centred_line(const RECT& inner, int line_height) {
+  const int inner_height = std::max(0L, inner.bottom - inner.top);
+  const int line = std::clamp(line_height, 0, inner_height);
+  RECT line_rect = inner;
+  line_rect.top = inner.top + (inner_height - line) / 2;
+  line_rect.bottom = line_rect.top + line;
+  return line_rect;
+}
+
+void install_vertical_centring(HWND edit) {
+  SetWindowSubclass(edit, centring_proc, kSubclassId, 0);
+  SetWindowPos(edit, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,44 @@
+#include "ui/group_box.h"
+
+#include <commctrl.h>
+
+namespace tandrel {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x7467;  // one id per subclass kind
+
+LRESULT on_erase_background(HWND group_box, HDC dc) {
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(group_box), WM_CTLCOLORSTATIC,
+                                                           reinterpret_cast<WPARAM>(dc),
+                                                           reinterpret_cast<LPARAM>(group_box)));
+  RECT inside{};
+  GetClientRect(group_box, &inside);
+  FillRect(dc, &inside, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  return 1;
+}
+
+LRESULT CALLBACK group_box_proc(HWND group_box, UINT message, WPARAM wparam, LPARAM lparam,
+                                UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return on_erase_background(group_box, reinterpret_cast<HDC>(wparam));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      // A button class window would answer with the system's colours.
+      return SendMessageW(GetParent(group_box), message, wparam, lparam);
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(group_box, group_box_proc, kSubclassId);
+      break;
+  }
+  return DefSubclassProc(group_box, message, wparam, lparam);
+}
+
+}  // namespace
+
+void install_group_box_fill(HWND group_box) {
+  SetWindowSubclass(group_box, group_box_proc, kSubclassId, 0);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,290 @@
+#include "ui/main_window.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/pulley.h"
+#include "ui/controls.h"
+#include "ui/handlers.h"
+#include "ui/scoped_gdi.h"
+#include "ui/text_io.h"
+#include "ui/trans_label.h"
+#include "ui/window_definition.h"
+
+namespace tandrel {
+namespace {
+
+constexpr wchar_t kMainWindowClass[] = L"TandrelMainWindow";
+// Fixed frame with title bar, system menu and minimise button; no maximise, no resizing.
+constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr std::size_t kControlCount = 17;
+
+struct MainWindowState {
+  HWND window = nullptr;
+  std::array<HWND, kControlCount> controls{};
+  std::vector<ScopedFont> fonts;
+  std::vector<std::pair<Colour, ScopedBrush>> brushes;
+  ScopedAccelerators accelerators;
+  HWND focus = nullptr;  // given back when the window is activated again
+  bool handler_running = false;
+  bool shown = false;  // a window destroyed before being shown ends no event loop
+};
+
+MainWindowState& state() {
+  static MainWindowState instance;
+  return instance;
+}
+
+COLORREF to_colorref(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+HBRUSH brush_of(Colour colour) {
+  for (const auto& [known, brush] : state().brushes) {
+    if (known == colour) return brush.get();
+  }
+  state().brushes.emplace_back(colour, ScopedBrush(CreateSolidBrush(to_colorref(colour))));
+  return state().brushes.back().second.get();
+}
+
+HFONT font_of(const FontSpec& spec) {
+  if (spec.char_height == 0) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  LOGFONTW font{};
+  font.lfHeight = -spec.char_height;  // negative: character height without internal leading
+  font.lfWeight = spec.weight;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfQuality = DEFAULT_QUALITY;
+  spec.face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  state().fonts.emplace_back(CreateFontIndirectW(&font));
+  return state().fonts.back().get();
+}
+
+// The row of the definition that `child` (or the control it belongs to) stands for.
+std::optional<std::size_t> row_of(HWND child) {
+  for (HWND window = child; window && window != state().window; window = GetParent(window)) {
+    for (std::size_t row = 0; row < kControlCount; ++row) {
+      if (state().controls[row] == window) return row;
+    }
+  }
+  return std::nullopt;
+}
+
+ScopedMenu build_menu(const WindowDefinition& definition) {
+  ScopedMenu bar(CreateMenu());
+  ScopedMenu items(CreatePopupMenu());
+  if (!bar || !items) return {};
+  for (const MenuItemDefinition& item : definition.menu_items) {
+    const std::wstring text = std::wstring(item.text) + L'\t' + std::wstring(item.shortcut_text);
+    AppendMenuW(items.get(), MF_STRING, static_cast<UINT_PTR>(item.command_id), text.c_str());
+  }
+  const std::wstring title(definition.menu_title);
+  if (!AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(items.get()), title.c_str())) {
+    return {};
+  }
+  items.release();  // now part of the bar
+  return bar;
+}
+
+ScopedAccelerators build_accelerators(const WindowDefinition& definition) {
+  std::vector<ACCEL> keys;
+  for (const MenuItemDefinition& item : definition.menu_items) {
+    keys.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(item.key),
+                    static_cast<WORD>(item.command_id)});
+  }
+  return ScopedAccelerators(CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
+}
+
+LRESULT on_erase_background(HWND window, HDC dc) {
+  RECT client{};
+  GetClientRect(window, &client);
+  FillRect(dc, &client, brush_of(main_window_definition().background));
+  return 1;
+}
+
+LRESULT on_ctl_color(HWND window, UINT message, HDC dc, HWND child) {
+  const auto row = row_of(child);
+  if (!row) return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc),
+                                  reinterpret_cast<LPARAM>(child));
+  const ControlDefinition& control = main_window_definition().controls[*row];
+  if (!control.text_colour && !control.background) {
+    return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc),
+                          reinterpret_cast<LPARAM>(child));
+  }
+  if (control.text_colour) SetTextColor(dc, to_colorref(*control.text_colour));
+  if (!control.background) {
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+  }
+  SetBkColor(dc, to_colorref(*control.background));
+  return reinterpret_cast<LRESULT>(brush_of(*control.background));
+}
+
+// Runs one handler; no handled event is delivered while another runs.
+template <typename Handler>
+void run_handler(Handler handler) {
+  if (std::exchange(state().handler_running, true)) return;
+  handler();
+  state().handler_running = false;
+}
+
+void on_start_clicked() {
+  ControlTextOperations operations;
+  calculate_pulley(operations);
+}
+
+LRESULT on_command(WPARAM wparam, LPARAM lparam) {
+  const int id = LOWORD(wparam);
+  const int code = HIWORD(wparam);
+  const auto& items = main_window_definition().menu_items;
+  if (lparam == 0) {  // a menu item or its shortcut key
+    if (id == items[0].command_id) run_handler(on_update_selected);
+    if (id == items[1].command_id) run_handler(on_feedback_selected);
+    return 0;
+  }
+  if (code == BN_CLICKED && reinterpret_cast<HWND>(lparam) == find_control(main_window_definition().start_button)) {
+    run_handler(on_start_clicked);
+  }
+  return 0;
+}
+
+bool on_set_cursor(HWND over) {
+  const auto row = row_of(over);
+  if (!row || !(main_window_definition().controls[*row].flags & kHandCursor)) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  return true;
+}
+
+void give_focus_back() {
+  HWND target = state().focus;
+  if (!target || !IsWindow(target) || !IsWindowEnabled(target)) target = find_control(main_window_definition().first_focus);
+  SetFocus(target);
+}
+
+LRESULT on_activate(HWND window, WPARAM wparam) {
+  if (LOWORD(wparam) == WA_INACTIVE) {
+    remember_focus();
+    return 0;
+  }
+  if (!HIWORD(wparam) && !IsIconic(window)) give_focus_back();
+  return 0;
+}
+
+LRESULT on_destroy() {
+  MainWindowState& current = state();
+  current.window = nullptr;
+  current.controls.fill(nullptr);
+  current.focus = nullptr;
+  if (std::exchange(current.shown, false)) PostQuitMessage(0);
+  return 0;
+}
+
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT:
+      return on_erase_background(window, reinterpret_cast<HDC>(wparam));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+      return on_ctl_color(window, message, reinterpret_cast<HDC>(wparam),
+                          reinterpret_cast<HWND>(lparam));
+    case WM_COMMAND:
+      return on_command(wparam, lparam);
+    case WM_SETCURSOR:
+      if (on_set_cursor(reinterpret_cast<HWND>(wparam))) return TRUE;
+      break;
+    case WM_ACTIVATE:
+      return on_activate(window, wparam);
+    case WM_SETFOCUS:
+      give_focus_back();
+      return 0;
+    case WM_DESTROY:
+      return on_destroy();
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+bool register_main_window_class(HINSTANCE instance) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = main_window_proc;
+  window_class.hInstance = instance;
+  // The program's icon, when the executable carries one.
+  window_class.hIcon = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
+                                                     GetSystemMetrics(SM_CXICON),
+                                                     GetSystemMetrics(SM_CYICON), 0));
+  window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
+                                                       GetSystemMetrics(SM_CXSMICON),
+                                                       GetSystemMetrics(SM_CYSMICON), 0));
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kMainWindowClass;
+  return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool create_controls(const WindowDefinition& definition, HWND window) {
+  MainWindowState& current = state();
+  for (std::size_t row = 0; row < kControlCount; ++row) {
+    const ControlDefinition& control = definition.controls[row];
+    current.controls[row] = create_control(control, control_id(row), window, font_of(control.font));
+    if (!current.controls[row]) return false;
+  }
+  // Two controls lie inside a group box; their positions become relative to it.
+  for (std::size_t row = 0; row < kControlCount; ++row) {
+    const ControlDefinition& control = definition.controls[row];
+    if (control.parent.empty()) continue;
+    HWND parent = find_control(control.parent);
+    if (!parent || !SetParent(current.controls[row], parent)) return false;
+  }
+  // Definition order is stacking order, the first on top.
+  for (HWND control : current.controls) {
+    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  for (HWND control : current.controls) ShowWindow(control, SW_SHOWNA);
+  return true;
+}
+
+}  // namespace
+
+bool create_main_window() {
+  const WindowDefinition& definition = main_window_definition();
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  if (!register_main_window_class(instance) || !register_trans_label_class(instance)) return false;
+  MainWindowState& current = state();
+
+  ScopedMenu menu = build_menu(definition);
+  current.accelerators = build_accelerators(definition);
+  if (!menu || !current.accelerators) return false;
+
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - definition.width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - definition.height) / 2;
+  const std::wstring title(definition.title);
+  ScopedWindow window(CreateWindowExW(0, kMainWindowClass, title.c_str(), kMainWindowStyle, left,
+                                      top, definition.width, definition.height, nullptr, menu.get(),
+                                      instance, nullptr));
+  if (!window) return false;
+  menu.release();  // destroyed with the window
+  current.window = window.get();
+  if (!create_controls(definition, window.get())) return false;  // ~ScopedWindow cleans up
+
+  on_main_window_created();
+  current.shown = true;
+  ShowWindow(window.get(), SW_SHOWNORMAL);
+  UpdateWindow(window.release());
+  return true;
+}
+
+HWND main_window() { return state().window; }
+
+HWND find_control(std::string_view name) {
+  const auto row = find_control_row(name);
+  return row && state().window ? state().controls[*row] : nullptr;
+}
+
+HACCEL main_window_accelerators() { return state().accelerators.get(); }
+
+void remember_focus() {
+  HWND focus = GetFocus();
+  if (focus && state().window && IsChild(state().window, focus)) state().focus = focus;
+}
+
+}  // namespace tandrel

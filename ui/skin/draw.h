@@ -1,0 +1,39 @@
+// Drawing primitives shared by the painters of the control skin.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/skin/scheme.h"
+
+namespace tandrel::skin {
+
+void fill(HDC dc, const RECT& area, COLORREF colour);
+// A vertical gradient from gradient.top at the first row to gradient.bottom at the last.
+void fill_gradient(HDC dc, const RECT& area, Gradient gradient);
+// A one-pixel frame just inside `area`.
+void frame(HDC dc, const RECT& area, COLORREF colour);
+// A one-pixel frame whose corner pixels are left out and joined on the inside: a softened corner.
+void soft_frame(HDC dc, const RECT& area, COLORREF colour);
+
+enum class Direction { Up, Down, Left, Right };
+// A chevron of two-pixel strokes centred in `area`.
+void chevron(HDC dc, const RECT& area, Direction direction, COLORREF colour);
+
+RECT inset(RECT area, int by);
+int width(const RECT& area);
+int height(const RECT& area);
+
+std::wstring window_text(HWND window);
+HFONT window_font(HWND window);
+// The brush (and text colours set into `dc`) with which `message` asks the parent to colour
+// `control`; the system's choice when the parent leaves it open.
+HBRUSH parent_brush(HWND control, UINT message, HDC dc);
+// Has the parent paint its background beneath `control` into `dc` (client coordinates of the
+// control), so that pixels outside a rounded shape show what lies beneath.
+void paint_parent_background(HWND control, HDC dc);
+// DrawText flags that hide or show '&' prefixes as the window's keyboard cues say.
+UINT prefix_flags(HWND window);
+
+}  // namespace tandrel::skin

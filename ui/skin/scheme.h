@@ -1,0 +1,34 @@
+// The colour schemes of the control skin: one row of colours per scheme.
+#pragma once
+
+#include <windows.h>
+
+namespace tandrel::skin {
+
+struct Gradient {
+  COLORREF top;
+  COLORREF bottom;
+};
+
+struct SchemeColours {
+  COLORREF button_frame;
+  Gradient band_normal;  // the two pixels inside a push button's frame
+  Gradient band_hot;
+  Gradient band_pressed;
+  Gradient band_focused;  // also the default button
+  Gradient face;
+  COLORREF face_disabled;
+  COLORREF caption;
+  COLORREF caption_disabled;
+  COLORREF field_frame;  // edit and combo box frames, chevrons
+  COLORREF group_frame;
+  COLORREF mark;  // check mark, radio dot
+};
+
+// The colours of scheme 1, 2 or 3; nullptr for any other value.
+const SchemeColours* scheme_colours(int scheme);
+
+// The system's button face with 32 taken from each channel: disabled frames.
+COLORREF darkened_button_face();
+
+}  // namespace tandrel::skin

@@ -1,0 +1,40 @@
+#include "ui/text_io.h"
+
+#include <windows.h>
+
+#include "ui/code_page.h"
+#include "ui/info_box.h"
+#include "ui/main_window.h"
+
+namespace tandrel {
+
+std::string read_text(std::string_view control_name) {
+  HWND control = find_control(control_name);
+  if (!control) return {};
+  const int length = GetWindowTextLengthW(control);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(control, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return to_code_page_936(text);
+}
+
+void write_text(std::string_view control_name, std::string_view text) {
+  HWND control = find_control(control_name);
+  if (!control) return;
+  SetWindowTextW(control, from_code_page_936(text).c_str());
+}
+
+std::string ControlTextOperations::read_text(std::string_view control_name) {
+  return tandrel::read_text(control_name);
+}
+
+void ControlTextOperations::write_text(std::string_view control_name, std::string_view text) {
+  tandrel::write_text(control_name, text);
+}
+
+void ControlTextOperations::show_info_box(std::string_view text, std::string_view title) {
+  tandrel::show_info_box(text, title);
+}
+
+}  // namespace tandrel
