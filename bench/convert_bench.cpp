@@ -21,6 +21,21 @@ const std::vector<std::string> kTexts = {
     "0.6",    "3.141592654", "159.155", "1.2345678901234567890123",
 };
 
+// The same texts typed in full-width forms, which take the folding path.
+std::vector<std::string> full_width(const std::vector<std::string>& texts) {
+  std::vector<std::string> wide;
+  for (const auto& text : texts) {
+    std::string w;
+    for (const char c : text) {
+      w.push_back('\xA3');
+      w.push_back(static_cast<char>(c + 0x80));
+    }
+    wide.push_back(w);
+  }
+  return wide;
+}
+const std::vector<std::string> kFullWidthTexts = full_width(kTexts);
+
 const std::vector<double> kReals = {
     31.831, 127.324, -350.0, 0.15, 1.0 / 3, 6.02, 1e13, 9.5367431640625e-07, 1.7976931348623157e308,
 };
@@ -76,6 +91,12 @@ void BM_text_to_real(benchmark::State& state) {
   ratio(state, "text_to_real", "strtod", "x_strtod");
 }
 
+void BM_text_to_real_full_width(benchmark::State& state) {
+  measure(state, "text_to_real_full_width", kFullWidthTexts,
+          [](const std::string& s) { benchmark::DoNotOptimize(tandrel::text_to_real(s)); });
+  ratio(state, "text_to_real_full_width", "from_chars", "x_from_chars");
+}
+
 void BM_snprintf_13g(benchmark::State& state) {
   measure(state, "snprintf", kReals, [](double x) {
     char text[32];
@@ -113,6 +134,7 @@ void BM_real_to_text(benchmark::State& state) {
 BENCHMARK(BM_strtod);
 BENCHMARK(BM_from_chars);
 BENCHMARK(BM_text_to_real);
+BENCHMARK(BM_text_to_real_full_width);
 BENCHMARK(BM_snprintf_13g);
 BENCHMARK(BM_to_chars_sci12);
 BENCHMARK(BM_write_real);
@@ -126,13 +148,14 @@ struct Summary {
     const auto& t = timings();
     const auto line = [&](const char* ours, const char* reference, const char* aim) {
       if (!t.count(ours) || !t.count(reference)) return;
-      std::printf("%-13s %7.1f ns/call  vs %-10s %7.1f ns/call  ratio %5.2f  (aim %s)\n", ours,
+      std::printf("%-23s %7.1f ns/call  vs %-10s %7.1f ns/call  ratio %5.2f  (aim %s)\n", ours,
                   t.at(ours), reference, t.at(reference), t.at(ours) / t.at(reference), aim);
     };
     if (t.empty()) return;
     std::printf("\nConversions, ours / reference:\n");
     line("text_to_real", "from_chars", "<= 2");
     line("text_to_real", "strtod", "-");
+    line("text_to_real_full_width", "from_chars", "-");
     line("write_real", "to_chars", "<= 1.5");
     line("write_real", "snprintf", "<= 0.33");
     line("real_to_text", "to_chars", "<= 1.5");

@@ -50,10 +50,10 @@ char* write_real(double x, char* out) {
   char digits[17];
   digits[0] = scientific[0];
   std::memcpy(digits + 1, scientific + 2, 16);
-  const char* e = scientific + 19;  // past the 'e'
+  const char* const sign = scientific + 19;  // right after the 'e'
   int exponent = 0;
-  for (const char* c = e + 1; c != end; ++c) exponent = exponent * 10 + (*c - '0');
-  if (*e == '-') exponent = -exponent;
+  for (const char* c = sign + 1; c != end; ++c) exponent = exponent * 10 + (*c - '0');
+  if (*sign == '-') exponent = -exponent;
 
   // Cut to 13 digits, half up by the 14th.
   if (digits[13] >= '5') {

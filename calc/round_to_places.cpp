@@ -36,7 +36,7 @@ double round_to_places(double x, std::int32_t places) {
   const double v = places > 0 ? a * p : places < 0 ? a / p : a;
   // A scaled value past the largest real (an infinite x included) stays infinite; answering
   // here also keeps an infinite p from turning it into inf / inf.
-  if (std::isinf(v)) return x < 0 ? -v : v;
+  if (std::isinf(v)) return negative ? -v : v;
   const double nudge = 1e-12;
   const double w = v + nudge;
   double i = std::trunc(w);

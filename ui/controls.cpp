@@ -41,8 +41,14 @@ void fill_combo_box(HWND combo, const ControlDefinition& definition) {
   // The field shows its text with no list item selected.
   SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   SetWindowTextW(combo, std::wstring(definition.text).c_str());
+  // Rows one pixel taller than the font's default. Set on the list itself: some platforms
+  // (Wine) apply CB_SETITEMHEIGHT to owner-drawn lists only.
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
   const LRESULT row_height = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
-  if (row_height > 0) SendMessageW(combo, CB_SETITEMHEIGHT, 0, row_height + 1);
+  if (row_height > 0 && GetComboBoxInfo(combo, &info) && info.hwndList) {
+    SendMessageW(info.hwndList, LB_SETITEMHEIGHT, 0, row_height + 1);
+  }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x6466;
 
-LRESULT CALLBACK digits_filter_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                    UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK digits_filter_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                    DWORD_PTR) {
   switch (message) {
     case WM_CHAR:
       if (!passes_digits_filter(wparam)) return 0;
@@ -26,6 +26,8 @@ bool passes_digits_filter(WPARAM character) {
   return character < 32 || character == L'-' || (character >= L'0' && character <= L'9');
 }
 
-void install_digits_filter(HWND edit) { SetWindowSubclass(edit, digits_filter_proc, kSubclassId, 0); }
+void install_digits_filter(HWND edit) {
+  SetWindowSubclass(edit, digits_filter_proc, kSubclassId, 0);
+}
 
 }  // namespace tandrel

@@ -10,7 +10,9 @@
 namespace tandrel {
 namespace {
 
-bool key_down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool key_down(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
 
 // The position in the Tab cycle of the control that holds `focus` (a combo box's edit field
 // belongs to the combo box); the cycle's size when it is none of them.

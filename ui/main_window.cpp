@@ -37,7 +37,9 @@ MainWindowState& state() {
   return instance;
 }
 
-COLORREF to_colorref(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+COLORREF to_colorref(Colour colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
 
 HBRUSH brush_of(Colour colour) {
   for (const auto& [known, brush] : state().brushes) {
@@ -88,8 +90,8 @@ ScopedMenu build_menu(const WindowDefinition& definition) {
 ScopedAccelerators build_accelerators(const WindowDefinition& definition) {
   std::vector<ACCEL> keys;
   for (const MenuItemDefinition& item : definition.menu_items) {
-    keys.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(item.key),
-                    static_cast<WORD>(item.command_id)});
+    keys.push_back(
+        {FVIRTKEY | FCONTROL, static_cast<WORD>(item.key), static_cast<WORD>(item.command_id)});
   }
   return ScopedAccelerators(CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
 }
@@ -103,8 +105,9 @@ LRESULT on_erase_background(HWND window, HDC dc) {
 
 LRESULT on_ctl_color(HWND window, UINT message, HDC dc, HWND child) {
   const auto row = row_of(child);
-  if (!row) return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc),
-                                  reinterpret_cast<LPARAM>(child));
+  if (!row)
+    return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc),
+                          reinterpret_cast<LPARAM>(child));
   const ControlDefinition& control = main_window_definition().controls[*row];
   if (!control.text_colour && !control.background) {
     return DefWindowProcW(window, message, reinterpret_cast<WPARAM>(dc),
@@ -141,7 +144,8 @@ LRESULT on_command(WPARAM wparam, LPARAM lparam) {
     if (id == items[1].command_id) run_handler(on_feedback_selected);
     return 0;
   }
-  if (code == BN_CLICKED && reinterpret_cast<HWND>(lparam) == find_control(main_window_definition().start_button)) {
+  if (code == BN_CLICKED &&
+      reinterpret_cast<HWND>(lparam) == find_control(main_window_definition().start_button)) {
     run_handler(on_start_clicked);
   }
   return 0;
@@ -156,7 +160,8 @@ bool on_set_cursor(HWND over) {
 
 void give_focus_back() {
   HWND target = state().focus;
-  if (!target || !IsWindow(target) || !IsWindowEnabled(target)) target = find_control(main_window_definition().first_focus);
+  if (!target || !IsWindow(target) || !IsWindowEnabled(target))
+    target = find_control(main_window_definition().first_focus);
   SetFocus(target);
 }
 
@@ -210,9 +215,9 @@ bool register_main_window_class(HINSTANCE instance) {
   window_class.lpfnWndProc = main_window_proc;
   window_class.hInstance = instance;
   // The program's icon, when the executable carries one.
-  window_class.hIcon = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
-                                                     GetSystemMetrics(SM_CXICON),
-                                                     GetSystemMetrics(SM_CYICON), 0));
+  window_class.hIcon =
+      static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
                                                        GetSystemMetrics(SM_CXSMICON),
                                                        GetSystemMetrics(SM_CYSMICON), 0));
@@ -273,14 +278,18 @@ bool create_main_window() {
   return true;
 }
 
-HWND main_window() { return state().window; }
+HWND main_window() {
+  return state().window;
+}
 
 HWND find_control(std::string_view name) {
   const auto row = find_control_row(name);
   return row && state().window ? state().controls[*row] : nullptr;
 }
 
-HACCEL main_window_accelerators() { return state().accelerators.get(); }
+HACCEL main_window_accelerators() {
+  return state().accelerators.get();
+}
 
 void remember_focus() {
   HWND focus = GetFocus();

@@ -31,4 +31,6 @@ int program_start() {
 
 }  // namespace tandrel
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return tandrel::program_start(); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  return tandrel::program_start();
+}

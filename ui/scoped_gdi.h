@@ -37,12 +37,24 @@ class Scoped {
 namespace scoped_detail {
 // Named functions rather than lambdas: a lambda's type in a header differs between
 // translation units.
-inline void delete_object(HGDIOBJ object) { DeleteObject(object); }
-inline void delete_dc(HDC dc) { DeleteDC(dc); }
-inline void destroy_menu(HMENU menu) { DestroyMenu(menu); }
-inline void destroy_accelerators(HACCEL table) { DestroyAcceleratorTable(table); }
-inline void destroy_window(HWND window) { DestroyWindow(window); }
-inline void close_handle(HANDLE handle) { CloseHandle(handle); }
+inline void delete_object(HGDIOBJ object) {
+  DeleteObject(object);
+}
+inline void delete_dc(HDC dc) {
+  DeleteDC(dc);
+}
+inline void destroy_menu(HMENU menu) {
+  DestroyMenu(menu);
+}
+inline void destroy_accelerators(HACCEL table) {
+  DestroyAcceleratorTable(table);
+}
+inline void destroy_window(HWND window) {
+  DestroyWindow(window);
+}
+inline void close_handle(HANDLE handle) {
+  CloseHandle(handle);
+}
 }  // namespace scoped_detail
 
 using ScopedFont = Scoped<HFONT, scoped_detail::delete_object>;
@@ -90,7 +102,8 @@ class ScopedPaint {
 // SelectObject undone at the end of the scope.
 class ScopedSelect {
  public:
-  ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
+  ScopedSelect(HDC dc, HGDIOBJ object)
+      : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
   ScopedSelect(const ScopedSelect&) = delete;
   ScopedSelect& operator=(const ScopedSelect&) = delete;
   ~ScopedSelect() {

@@ -7,7 +7,9 @@
 namespace tandrel {
 namespace {
 
-HFONT font_of(HWND label) { return reinterpret_cast<HFONT>(GetWindowLongPtrW(label, 0)); }
+HFONT font_of(HWND label) {
+  return reinterpret_cast<HFONT>(GetWindowLongPtrW(label, 0));
+}
 
 LRESULT on_paint(HWND label) {
   ScopedPaint paint(label);

@@ -33,7 +33,17 @@ constexpr std::array<ControlDefinition, 17> kControls{{
     {"透明标签1", K::TransLabel, L"节距bp", 14, 19, 64, 40, "分组框2", kCaptionFont, kCyan, {}, 0},
     {"齿数框", K::EditBox, L"", 264, 22, 88, 32, "分组框2", kToothCountFont, kBlack, kWhite,
      kTabStop | kSunkenEdge | kDigitsOnly},
-    {"按钮1", K::Button, L"开始计算", 433, 110, 42, 94, "", kButtonFont, {}, {},
+    {"按钮1",
+     K::Button,
+     L"开始计算",
+     433,
+     110,
+     42,
+     94,
+     "",
+     kButtonFont,
+     {},
+     {},
      kTabStop | kHandCursor},
     {"节距框", K::ComboBox, L"T2.5", 115, 54, 95, 160, "", kDialogFont, kBlack, kWhite, kTabStop},
     {"外径框", K::EditBox, L"", 115, 184, 80, 32, "", kResultFont, kTeal, kWhite, kResultBox},
@@ -52,13 +62,23 @@ constexpr std::array<std::wstring_view, 4> kProfiles{L"T2.5", L"T5", L"T10", L"T
 
 constexpr std::array<std::string_view, 3> kTabCycle{"节距框", "按钮1", "齿数框"};
 
-constexpr WindowDefinition kMainWindow{
-    L"TandrelV1.0  By Moravin", 504, 340, kTeal, L"版本升级/问题反馈", kMenuItems, kControls,
-    kProfiles, kTabCycle, "节距框", "按钮1"};
+constexpr WindowDefinition kMainWindow{L"TandrelV1.0  By Moravin",
+                                       504,
+                                       340,
+                                       kTeal,
+                                       L"版本升级/问题反馈",
+                                       kMenuItems,
+                                       kControls,
+                                       kProfiles,
+                                       kTabCycle,
+                                       "节距框",
+                                       "按钮1"};
 
 }  // namespace
 
-const WindowDefinition& main_window_definition() { return kMainWindow; }
+const WindowDefinition& main_window_definition() {
+  return kMainWindow;
+}
 
 std::optional<std::size_t> find_control_row(std::string_view name) {
   for (std::size_t row = 0; row < kControls.size(); ++row) {

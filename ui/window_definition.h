@@ -40,7 +40,7 @@ enum ControlFlag : unsigned {
 struct ControlDefinition {
   std::string_view name;  // UTF-8, as the calculation names it
   ControlKind kind;
-  std::wstring_view text;  // text at start
+  std::wstring_view text;   // text at start
   int x, y, width, height;  // in the parent's client area; a combo box's height includes its list
   std::string_view parent;  // empty: the main window
   FontSpec font;
@@ -62,7 +62,7 @@ struct WindowDefinition {
   Colour background;
   std::wstring_view menu_title;
   std::span<const MenuItemDefinition> menu_items;
-  std::span<const ControlDefinition> controls;  // in stacking order, first on top
+  std::span<const ControlDefinition> controls;       // in stacking order, first on top
   std::span<const std::wstring_view> profile_items;  // the list of the combo box
   std::span<const std::string_view> tab_cycle;
   std::string_view first_focus;   // gets the focus when the window is first activated
@@ -73,7 +73,9 @@ const WindowDefinition& main_window_definition();
 
 // Control ids follow the table order, so a control is found by its row from outside too.
 inline constexpr int kFirstControlId = 2001;  // clear of the combo box's own children (1000, 1001)
-inline constexpr int control_id(std::size_t row) { return kFirstControlId + static_cast<int>(row); }
+inline constexpr int control_id(std::size_t row) {
+  return kFirstControlId + static_cast<int>(row);
+}
 
 // The row of the named control, or none.
 std::optional<std::size_t> find_control_row(std::string_view name);

@@ -68,6 +68,18 @@ TEST(InfoBox, EmptyToothCountShowsTheBoxAndChangesNothing) {
   // A first calculation fills the result boxes, so that "unchanged" means something.
   click(app.control("齿数框"));
   type_text(L"20");
+  {
+    auto t0 = GetTickCount();
+    bool ok = wait_until([&] { return app.text("齿数框") == L"20"; });
+    HWND fg = GetForegroundWindow();
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fg, &pid);
+    wchar_t cls[64] = {};
+    GetClassNameW(fg, cls, 64);
+    ASSERT_TRUE(ok) << utf8(app.text("齿数框")) << " fg=" << utf8(cls) << " pid=" << pid
+                    << " app=" << app.process_id() << " main=" << (fg == app.window())
+                    << " focus=" << app.focused_control() << " dt=" << GetTickCount() - t0;
+  }
   click(app.control("按钮1"));
   ASSERT_TRUE(wait_until([&] { return !app.text("节径框").empty(); }));
   std::vector<std::wstring> before;

@@ -33,14 +33,9 @@ case $action in
     rm -f "$number_file"
     export DISPLAY
     DISPLAY=$(cat "$display_file")
-    # A Wine desktop of the screen's size: Wine draws the frames itself and no window
-    # manager is needed for activation and focus.
-    if [ ! -f "$prefix/.tandrel-desktop" ]; then
-      "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-      "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d 1024x768 /f >/dev/null
-      touch "$prefix/.tandrel-desktop"
-    fi
+    # Wine's windows stand directly on the X screen (no Wine desktop), where reading the
+    # screen DC sees them; without a window manager Wine does the activation itself.
+    "$wine_run" "$prefix" cmd /c exit >/dev/null 2>&1 || true
     echo "display $DISPLAY"
     ;;
   stop)

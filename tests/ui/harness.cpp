@@ -114,11 +114,12 @@ App::App() {
     return;
   }
   window_ = search.found;
-  if (!wait_until([&] {
-        if (GetForegroundWindow() != window_) SetForegroundWindow(window_);
-        return GetForegroundWindow() == window_ && focus() != nullptr;
-      })) {
-    ADD_FAILURE() << "the main window did not become active";
+  // The window activates itself as it is shown; push it to the front only if it did not, since
+  // a late activation would move the focus under a test that has already started.
+  const auto active = [&] { return GetForegroundWindow() == window_ && focus() != nullptr; };
+  if (!wait_until(active, std::chrono::milliseconds(3000))) {
+    SetForegroundWindow(window_);
+    if (!wait_until(active)) ADD_FAILURE() << "the main window did not become active";
   }
 }
 
@@ -150,8 +151,8 @@ std::wstring App::text(std::string_view name) const {
   }
   std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
-  SendMessageTimeoutW(control_window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                      SMTO_ABORTIFHUNG, 2000, &copied);
+  SendMessageTimeoutW(control_window, WM_GETTEXT, text.size(),
+                      reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000, &copied);
   text.resize(copied);
   return text;
 }

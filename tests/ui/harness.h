@@ -63,6 +63,9 @@ class App {
   // A point given in the main window's client coordinates, on the screen.
   POINT client_to_screen(POINT client) const;
 
+  // Leaves the program running when this object goes (for a demonstration).
+  void leave_running() { process_.reset(); }
+
   // True when the process has exited within `timeout`; its exit code goes to *exit_code.
   bool wait_for_exit(DWORD* exit_code, std::chrono::milliseconds timeout = kTimeout);
 

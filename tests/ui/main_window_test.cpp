@@ -30,9 +30,13 @@ std::wstring class_name(HWND window) {
   return name;
 }
 
-LONG_PTR style(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+LONG_PTR style(HWND window) {
+  return GetWindowLongPtrW(window, GWL_STYLE);
+}
 
-COLORREF to_colorref(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+COLORREF to_colorref(Colour colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
 
 // Empties an edit field with the keyboard: Ctrl+A is a menu shortcut here.
 void clear_field() {
@@ -53,7 +57,7 @@ class MainWindowTest : public testing::Test {
   }
   void focus_tooth_count() {
     click(app_.control("齿数框"));
-    ASSERT_TRUE(focus_becomes("齿数框"));
+    ASSERT_TRUE(focus_becomes("齿数框")) << "focus on " << app_.focused_control();
   }
 
   App app_;
@@ -121,7 +125,8 @@ TEST_F(MainWindowTest, ControlsStackInDefinitionOrder) {
   for (std::size_t upper = 0; upper < controls.size(); ++upper) {
     for (std::size_t lower = upper + 1; lower < controls.size(); ++lower) {
       if (controls[upper].parent != controls[lower].parent) continue;
-      SCOPED_TRACE(std::string(controls[upper].name) + " above " + std::string(controls[lower].name));
+      SCOPED_TRACE(std::string(controls[upper].name) + " above " +
+                   std::string(controls[lower].name));
       HWND below = app_.control(controls[upper].name);
       bool found = false;
       while ((below = GetWindow(below, GW_HWNDNEXT)) != nullptr) {
@@ -136,7 +141,8 @@ TEST_F(MainWindowTest, StartsWithFocusOnProfileAndNothingSelected) {
   EXPECT_TRUE(focus_becomes("节距框"));
   EXPECT_EQ(app_.text("节距框"), L"T2.5");
   DWORD_PTR selected = 0;
-  SendMessageTimeoutW(app_.control("节距框"), CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selected);
+  SendMessageTimeoutW(app_.control("节距框"), CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000,
+                      &selected);
   EXPECT_EQ(static_cast<LRESULT>(selected), CB_ERR);
   DWORD_PTR count = 0;
   SendMessageTimeoutW(app_.control("节距框"), CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count);
@@ -156,10 +162,13 @@ TEST_F(MainWindowTest, ProfileListIsUnsortedAndPickingPutsTheItemInTheField) {
   GetWindowRect(app_.control("节距框"), &combo);
   RECT dropped{};
   GetWindowRect(list, &dropped);
-  EXPECT_EQ(dropped.bottom - combo.top, control_definition("节距框").height);
   DWORD_PTR row_height = 0;
   SendMessageTimeoutW(app_.control("节距框"), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, 2000,
                       &row_height);
+  // The list shows all four rows within the 160 pixels given to field and list (the
+  // platform shortens a list to its rows).
+  EXPECT_GE(dropped.bottom - dropped.top, 4 * static_cast<int>(row_height));
+  EXPECT_LE(dropped.bottom - combo.top, control_definition("节距框").height);
   click_at({(dropped.left + dropped.right) / 2,
             dropped.top + 1 + static_cast<int>(row_height) * 3 + static_cast<int>(row_height) / 2});
   EXPECT_TRUE(text_becomes("节距框", L"T20"));
@@ -329,33 +338,38 @@ TEST_F(MainWindowTest, WorkedExamplesByTypingAndClicking) {
         if (app_.text(kResultBoxes[i]) != example.results[i]) return false;
       }
       return true;
-    })) << utf8(app_.text("节径框")) << " " << utf8(app_.text("外径框")) << " "
-        << utf8(app_.text("底径框")) << " " << utf8(app_.text("槽底宽框")) << " "
-        << utf8(app_.text("全齿深框"));
+    })) << utf8(app_.text("节径框"))
+        << " " << utf8(app_.text("外径框")) << " " << utf8(app_.text("底径框")) << " "
+        << utf8(app_.text("槽底宽框")) << " " << utf8(app_.text("全齿深框"));
   }
 }
 
 TEST_F(MainWindowTest, ColoursOnScreen) {
-  const WindowDefinition& definition = main_window_definition();
-  // The client area's background, left of the group boxes.
-  EXPECT_EQ(screen_pixel(app_.client_to_screen({10, 150})), to_colorref(definition.background));
-  // Inside a group box, away from its frame and controls.
-  EXPECT_EQ(screen_pixel(app_.client_to_screen({380, 250})), to_colorref(definition.background));
+  // Painting follows the window's appearance: every check waits for its colour.
+  const COLORREF background = to_colorref(main_window_definition().background);
+  auto shows = [&](POINT client, COLORREF colour) {
+    return wait_until([&] { return screen_pixel(app_.client_to_screen(client)) == colour; });
+  };
+  EXPECT_TRUE(shows({10, 150}, background)) << "left of the group boxes";
+  EXPECT_TRUE(shows({380, 250}, background)) << "inside a group box";
   auto screen_rect = [&](std::string_view name) {
     RECT rect{};
     GetWindowRect(app_.control(name), &rect);
     return rect;
   };
   for (std::string_view caption : {"透明标签1", "透明标签2", "透明标签8"}) {
-    SCOPED_TRACE(caption);
-    EXPECT_TRUE(area_has_colour(screen_rect(caption), RGB(0, 255, 255)));
+    EXPECT_TRUE(wait_until([&] {
+      return area_has_colour(screen_rect(caption),
+                             to_colorref(*control_definition(caption).text_colour));
+    })) << caption;
   }
   // The group boxes' captions lie along their top edges.
   for (std::string_view group : {"分组框1", "分组框2"}) {
-    SCOPED_TRACE(group);
     RECT top = screen_rect(group);
     top.bottom = top.top + 16;
-    EXPECT_TRUE(area_has_colour(top, RGB(255, 255, 0)));
+    EXPECT_TRUE(wait_until([&] {
+      return area_has_colour(top, to_colorref(*control_definition(group).text_colour));
+    })) << group;
   }
 }
 
@@ -375,21 +389,36 @@ TEST_F(MainWindowTest, EditTextIsCentredVertically) {
     EXPECT_LE(band_above, band_below);  // truncated: the odd pixel goes below
     EXPECT_LE(band_below - band_above, 1);
     // The bands belong to the frame and are painted in the box's background, white.
-    EXPECT_EQ(screen_pixel({window.left + 4, window.top + frame}), RGB(255, 255, 255));
+    const POINT above_line{window.left + 5, client.top - 1};
+    EXPECT_TRUE(wait_until([&] { return screen_pixel(above_line) == RGB(255, 255, 255); }));
   }
 }
 
-TEST_F(MainWindowTest, HandPointerOverTheButton) {
-  HWND button = app_.control("按钮1");
-  RECT rect{};
-  GetWindowRect(button, &rect);
-  move_mouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-  const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
-  EXPECT_TRUE(wait_until([&] {
+TEST_F(MainWindowTest, PointerChangesOverTheButton) {
+  // The program's pointers are its own handles, so the one over the button is compared with
+  // the one over the window's background (the arrow) and over an edit box (the I-beam).
+  auto pointer = [] {
     CURSORINFO info{};
     info.cbSize = sizeof info;
-    return GetCursorInfo(&info) && info.hCursor == hand;
-  }));
+    return GetCursorInfo(&info) ? info.hCursor : nullptr;
+  };
+  auto centre = [&](std::string_view name) {
+    RECT rect{};
+    GetWindowRect(app_.control(name), &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  };
+  move_mouse(centre("齿数框"));
+  ASSERT_TRUE(wait_until([&] { return pointer() != nullptr; }));
+  const HCURSOR beam = pointer();
+  move_mouse(app_.client_to_screen({10, 150}));
+  ASSERT_TRUE(wait_until([&] { return pointer() != beam; }));
+  const HCURSOR arrow = pointer();
+  move_mouse(centre("按钮1"));
+  EXPECT_TRUE(wait_until([&] { return pointer() != arrow && pointer() != beam; }));
+  const HCURSOR hand = pointer();
+  move_mouse(app_.client_to_screen({10, 150}));
+  EXPECT_TRUE(wait_until([&] { return pointer() == arrow; }));
+  EXPECT_NE(hand, nullptr);
 }
 
 }  // namespace

@@ -24,15 +24,27 @@ struct ControlRow {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 const ControlRow kControls[] = {
-    {kPushButton, L"BUTTON", L"开始计算", kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0,
+    {kPushButton,
+     L"BUTTON",
+     L"开始计算",
+     kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE,
+     0,
      {20, 20, 90, 44}},
     {kEdit, L"EDIT", L"12", kChild | WS_TABSTOP | ES_CENTER, WS_EX_CLIENTEDGE, {140, 20, 100, 32}},
-    {kDisabledEdit, L"EDIT", L"31.831", kChild | WS_BORDER | WS_DISABLED | ES_CENTER, 0,
+    {kDisabledEdit,
+     L"EDIT",
+     L"31.831",
+     kChild | WS_BORDER | WS_DISABLED | ES_CENTER,
+     0,
      {140, 70, 100, 32}},
     {kCombo, L"COMBOBOX", L"", kChild | WS_TABSTOP | CBS_DROPDOWN, 0, {20, 80, 95, 160}},
     {kGroupBox, L"BUTTON", L"结果区", kChild | BS_GROUPBOX, 0, {270, 10, 200, 110}},
     {kCheckBox, L"BUTTON", L"Check", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, {20, 140, 90, 24}},
-    {kRadioButton, L"BUTTON", L"Radio", kChild | WS_TABSTOP | BS_AUTORADIOBUTTON, 0,
+    {kRadioButton,
+     L"BUTTON",
+     L"Radio",
+     kChild | WS_TABSTOP | BS_AUTORADIOBUTTON,
+     0,
      {120, 140, 90, 24}},
     {kUpDown, UPDOWN_CLASSW, L"", kChild, 0, {250, 140, 18, 32}},
 };
@@ -61,8 +73,8 @@ LRESULT CALLBACK host_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_CREATE: {
       for (const ControlRow& row : kControls) {
         HWND control = create_control(window, row);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                     FALSE);
+        SendMessageW(control, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
       }
       HWND combo = GetDlgItem(window, kCombo);
       for (const wchar_t* item : {L"T2.5", L"T5", L"T10", L"T20"}) {
@@ -80,8 +92,8 @@ LRESULT CALLBACK host_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       MessageBoxW(nullptr, L"请输入齿数", L"提示", 0x2000);
       return 0;
     case kCreateButton: {
-      const ControlRow late{kLateButton, L"BUTTON", L"Later", kChild | BS_PUSHBUTTON, 0,
-                            {140, 180, 100, 30}};
+      const ControlRow late{kLateButton, L"BUTTON",          L"Later", kChild | BS_PUSHBUTTON,
+                            0,           {140, 180, 100, 30}};
       return reinterpret_cast<LRESULT>(create_control(window, late));
     }
     case WM_DESTROY:
@@ -111,8 +123,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   window_class.lpszClassName = kWindowClass;
   if (!RegisterClassExW(&window_class)) return 1;
 
-  HWND window = CreateWindowExW(0, kWindowClass, L"Skin host", WS_OVERLAPPED | WS_CAPTION |
-                                WS_SYSMENU, 40, 40, 504, 300, nullptr, nullptr, instance, nullptr);
+  HWND window =
+      CreateWindowExW(0, kWindowClass, L"Skin host", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 40,
+                      40, 504, 300, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   // As in the program: the skin is switched on before the window is first shown.
   tandrel::set_control_skin(1);

@@ -22,7 +22,7 @@ enum : int {
 
 // Requests to the host's window.
 enum : UINT {
-  kSetSkin = WM_APP + 1,        // wParam: scheme; returns set_control_skin's result
+  kSetSkin = WM_APP + 1,         // wParam: scheme; returns set_control_skin's result
   kShowMessageBox = WM_APP + 2,  // post it: the box runs its own loop
   kCreateButton = WM_APP + 3,    // returns the new button
 };

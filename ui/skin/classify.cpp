@@ -1,8 +1,8 @@
-#include "ui/skin/control.h"
-
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+
+#include "ui/skin/control.h"
 
 namespace tandrel::skin {
 namespace {
@@ -68,12 +68,12 @@ bool classify(HWND window, const CREATESTRUCTW* create, Control& control) {
     control.kind = Kind::Edit;
     const auto style = create ? static_cast<DWORD>(create->style)
                               : static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
-    const auto ex_style = create ? create->dwExStyle
-                                 : static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+    const auto ex_style =
+        create ? create->dwExStyle : static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
     if (ex_style & WS_EX_CLIENTEDGE) return true;
     // Either way the painter asks the current style where the line is.
-    control.client_border = create ? (style & WS_BORDER) != 0
-                                   : (style & WS_BORDER) != 0 || draws_own_border(window);
+    control.client_border =
+        create ? (style & WS_BORDER) != 0 : (style & WS_BORDER) != 0 || draws_own_border(window);
     return control.client_border;
   }
   if (class_is(window, WC_COMBOBOXW)) {

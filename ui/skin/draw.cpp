@@ -10,8 +10,12 @@ RECT inset(RECT area, int by) {
   InflateRect(&area, -by, -by);
   return area;
 }
-int width(const RECT& area) { return area.right - area.left; }
-int height(const RECT& area) { return area.bottom - area.top; }
+int width(const RECT& area) {
+  return area.right - area.left;
+}
+int height(const RECT& area) {
+  return area.bottom - area.top;
+}
 
 void fill(HDC dc, const RECT& area, COLORREF colour) {
   // ExtTextOut with ETO_OPAQUE fills without a brush to create.
@@ -23,8 +27,11 @@ void fill(HDC dc, const RECT& area, COLORREF colour) {
 void fill_gradient(HDC dc, const RECT& area, Gradient gradient) {
   if (area.right <= area.left || area.bottom <= area.top) return;
   auto vertex = [](LONG x, LONG y, COLORREF c) {
-    return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8),
-                     static_cast<COLOR16>(GetGValue(c) << 8), static_cast<COLOR16>(GetBValue(c) << 8),
+    return TRIVERTEX{x,
+                     y,
+                     static_cast<COLOR16>(GetRValue(c) << 8),
+                     static_cast<COLOR16>(GetGValue(c) << 8),
+                     static_cast<COLOR16>(GetBValue(c) << 8),
                      0};
   };
   TRIVERTEX vertices[2] = {vertex(area.left, area.top, gradient.top),
@@ -73,8 +80,8 @@ void chevron(HDC dc, const RECT& area, Direction direction, COLORREF colour) {
 
 std::wstring window_text(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -87,8 +94,8 @@ HBRUSH parent_brush(HWND control, UINT message, HDC dc) {
   HWND parent = GetParent(control);
   if (!parent) parent = control;
   const auto lparam = reinterpret_cast<LPARAM>(control);
-  auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(parent, message, reinterpret_cast<WPARAM>(dc), lparam));
+  auto brush =
+      reinterpret_cast<HBRUSH>(SendMessageW(parent, message, reinterpret_cast<WPARAM>(dc), lparam));
   if (!brush) {
     brush = reinterpret_cast<HBRUSH>(
         DefWindowProcW(parent, message, reinterpret_cast<WPARAM>(dc), lparam));

@@ -258,8 +258,7 @@ LRESULT quietly(Control& c, UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT on_mouse(Control& c, UINT message, WPARAM wparam, LPARAM lparam) {
   const POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  if (c.kind == Kind::UpDown &&
-      (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)) {
+  if (c.kind == Kind::UpDown && (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)) {
     c.held_part = part_at(c, p);
   }
   const LRESULT result = forward(c, message, wparam, lparam);

@@ -21,12 +21,8 @@ struct ButtonState {
 ButtonState state_of(const Control& button) {
   HWND w = button.window;
   const auto state = SendMessageW(w, BM_GETSTATE, 0, 0);
-  return {IsWindowEnabled(w) != FALSE,
-          (state & BST_PUSHED) != 0,
-          (state & BST_CHECKED) != 0,
-          (state & BST_INDETERMINATE) != 0,
-          GetFocus() == w,
-          button.hot};
+  return {IsWindowEnabled(w) != FALSE,      (state & BST_PUSHED) != 0, (state & BST_CHECKED) != 0,
+          (state & BST_INDETERMINATE) != 0, GetFocus() == w,           button.hot};
 }
 
 // DrawText flags for the caption from the button's alignment styles.
@@ -174,8 +170,7 @@ void paint_check_box(HDC dc, const RECT& area, const Control& button, const Sche
   draw_side_caption(dc, button, b, caption, s);
 }
 
-void paint_radio_button(HDC dc, const RECT& area, const Control& button,
-                        const SchemeColours& s) {
+void paint_radio_button(HDC dc, const RECT& area, const Control& button, const SchemeColours& s) {
   HWND w = button.window;
   const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   const ButtonState b = state_of(button);

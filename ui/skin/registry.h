@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include "ui/skin/control.h"
@@ -12,8 +13,8 @@ namespace tandrel::skin {
 inline constexpr UINT_PTR kSubclassId = 0x736b696e;  // "skin"
 
 // The subclass procedure of every taken-in control; its reference data is the Control.
-LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                              UINT_PTR id, DWORD_PTR data);
+LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                              DWORD_PTR data);
 
 const SchemeColours& current_colours();
 // False once the control's window has been destroyed (its Control is gone then).

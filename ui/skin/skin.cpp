@@ -96,7 +96,9 @@ void switch_off(bool repaint) {
 
 }  // namespace
 
-const SchemeColours& current_colours() { return *state.colours; }
+const SchemeColours& current_colours() {
+  return *state.colours;
+}
 
 bool registered(const Control* control) {
   return std::any_of(state.controls.begin(), state.controls.end(),

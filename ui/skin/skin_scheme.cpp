@@ -1,7 +1,7 @@
-#include "ui/skin/scheme.h"
-
 #include <algorithm>
 #include <array>
+
+#include "ui/skin/scheme.h"
 
 namespace tandrel::skin {
 namespace {

@@ -20,7 +20,9 @@ using namespace std::chrono_literals;
 struct Rgb {
   int r, g, b;
 };
-Rgb rgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+Rgb rgb(COLORREF c) {
+  return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
 
 bool close_to(COLORREF actual, COLORREF expected, int tolerance) {
   const Rgb a = rgb(actual), e = rgb(expected);
@@ -72,7 +74,9 @@ void send_mouse(DWORD flags, POINT screen = {}) {
   SendInput(1, &input, sizeof input);
 }
 
-void move_mouse_to(POINT screen) { send_mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen); }
+void move_mouse_to(POINT screen) {
+  send_mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+}
 
 POINT centre_of(HWND window) {
   RECT r;
@@ -107,12 +111,15 @@ class SkinHost : public ::testing::Test {
     host = host.substr(0, host.find_last_of(L"\\/") + 1) + L"skin_host.exe";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    ASSERT_TRUE(CreateProcessW(host.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process_));
-    ASSERT_TRUE(wait_for([&] {
-      window_ = find_host_window();
-      return window_ && IsWindowVisible(window_);
-    }, 20s)) << "the host window did not appear";
+    ASSERT_TRUE(CreateProcessW(host.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process_));
+    ASSERT_TRUE(wait_for(
+        [&] {
+          window_ = find_host_window();
+          return window_ && IsWindowVisible(window_);
+        },
+        20s))
+        << "the host window did not appear";
     WaitForInputIdle(process_.hProcess, 5000);
     park_mouse();
     // The first paint has settled when every kind shows its skinned frame.
@@ -229,8 +236,9 @@ TEST_F(SkinHost, PushButtonShowsItsStatesInTheBand) {
     pressed_caption = caption_box(button);
     return pressed_caption.left == normal_caption.left + 1 &&
            pressed_caption.top == normal_caption.top + 1;
-  })) << "caption at " << pressed_caption.left << "," << pressed_caption.top << ", was at "
-      << normal_caption.left << "," << normal_caption.top;
+  })) << "caption at "
+      << pressed_caption.left << "," << pressed_caption.top << ", was at " << normal_caption.left
+      << "," << normal_caption.top;
 
   // Released over the button: hot again; then it has the focus from the click.
   send_mouse(MOUSEEVENTF_LEFTUP);

@@ -1,0 +1,156 @@
+// The control skin on the real main window: colours read from the screen in the states that
+// matter, with real mouse input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "tests/ui/harness.h"
+
+namespace tandrel::gui_test {
+namespace {
+
+struct Band {
+  const char* name;
+  COLORREF top, bottom;
+};
+constexpr Band kNormal{"normal", RGB(255, 255, 255), RGB(226, 223, 214)};
+constexpr Band kHot{"hot", RGB(255, 240, 207), RGB(229, 151, 0)};
+constexpr Band kPressed{"pressed", RGB(209, 204, 193), RGB(242, 241, 238)};
+constexpr Band kFocused{"focused", RGB(206, 231, 255), RGB(105, 130, 238)};
+constexpr COLORREF kButtonFrame = RGB(0, 60, 115);
+constexpr COLORREF kFieldFrame = RGB(123, 158, 189);
+constexpr COLORREF kGroupFrame = RGB(191, 184, 191);
+
+bool close_to(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+std::string show(COLORREF c) {
+  std::ostringstream text;
+  text << '(' << int{GetRValue(c)} << ", " << int{GetGValue(c)} << ", " << int{GetBValue(c)} << ')';
+  return text.str();
+}
+
+RECT outer(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// A pixel of a control in its window coordinates (frame included).
+COLORREF at(HWND window, int x, int y) {
+  const RECT r = outer(window);
+  return screen_pixel({r.left + x, r.top + y});
+}
+
+COLORREF darkened_face() {
+  const COLORREF f = GetSysColor(COLOR_BTNFACE);
+  auto less = [](int v) { return std::max(v - 32, 0); };
+  return RGB(less(GetRValue(f)), less(GetGValue(f)), less(GetBValue(f)));
+}
+
+class MainWindowSkinTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(app_.window(), nullptr); }
+
+  void park_mouse() {
+    const RECT r = outer(app_.window());
+    move_mouse({r.right + 30, r.bottom + 30});
+  }
+
+  testing::AssertionResult band_is(const Band& band) {
+    HWND button = app_.control("按钮1");
+    const RECT r = outer(button);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (wait_until([&] {
+          return at(button, w / 2, 0) == kButtonFrame &&
+                 close_to(at(button, w / 2, 1), band.top, 6) &&
+                 close_to(at(button, w / 2, h - 2), band.bottom, 10);
+        })) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "expected the " << band.name << " band of 按钮1; frame " << show(at(button, w / 2, 0))
+           << " top " << show(at(button, w / 2, 1)) << " bottom " << show(at(button, w / 2, h - 2));
+  }
+
+  testing::AssertionResult frame_is(std::string_view name, COLORREF outside, COLORREF inside) {
+    HWND box = app_.control(name);
+    const RECT r = outer(box);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const POINT probes[4][2] = {{{w / 2, 0}, {w / 2, 1}},
+                                {{w / 2, h - 1}, {w / 2, h - 2}},
+                                {{0, h / 2}, {1, h / 2}},
+                                {{w - 1, h / 2}, {w - 2, h / 2}}};
+    auto matches = [&](const auto& p) {
+      return at(box, p[0].x, p[0].y) == outside && at(box, p[1].x, p[1].y) == inside;
+    };
+    // The first paint may still be on its way.
+    wait_until([&] { return std::all_of(std::begin(probes), std::end(probes), matches); });
+    for (const auto& p : probes) {
+      const COLORREF o = at(box, p[0].x, p[0].y), i = at(box, p[1].x, p[1].y);
+      if (o != outside || i != inside) {
+        return testing::AssertionFailure()
+               << "frame of " << name << ": " << show(o) << " " << show(i) << ", expected "
+               << show(outside) << " " << show(inside);
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  App app_;
+};
+
+TEST_F(MainWindowSkinTest, ButtonBandFollowsTheMouseAndTheFocus) {
+  park_mouse();
+  EXPECT_TRUE(band_is(kNormal));
+  HWND button = app_.control("按钮1");
+  const RECT r = outer(button);
+  move_mouse({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  EXPECT_TRUE(band_is(kHot));
+  park_mouse();
+  EXPECT_TRUE(band_is(kNormal));
+  // Focused by the keyboard: Tab from 节距框, where the focus starts.
+  press_key(VK_TAB);
+  ASSERT_TRUE(wait_until([&] { return app_.focused_control() == "按钮1"; }));
+  EXPECT_TRUE(band_is(kFocused));
+}
+
+TEST_F(MainWindowSkinTest, PressedButtonDarkensAndShiftsItsCaption) {
+  HWND button = app_.control("按钮1");
+  const RECT r = outer(button);
+  move_mouse({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  ASSERT_TRUE(band_is(kHot));
+  INPUT down{};
+  down.type = INPUT_MOUSE;
+  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &down, sizeof down);
+  EXPECT_TRUE(band_is(kPressed));
+  // Released away from the button: no click, so no information box.
+  park_mouse();
+  INPUT up = down;
+  up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &up, sizeof up);
+  EXPECT_TRUE(band_is(kFocused));
+}
+
+TEST_F(MainWindowSkinTest, EditAndGroupFrames) {
+  EXPECT_TRUE(frame_is("齿数框", kFieldFrame, GetSysColor(COLOR_WINDOW)));
+  for (const char* result : {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"}) {
+    EXPECT_TRUE(frame_is(result, darkened_face(), GetSysColor(COLOR_BTNFACE)));
+  }
+  HWND group = app_.control("分组框1");
+  const RECT r = outer(group);
+  wait_until([&] { return at(group, 0, (r.bottom - r.top) / 2) == kGroupFrame; });
+  EXPECT_EQ(show(at(group, 0, (r.bottom - r.top) / 2)), show(kGroupFrame));
+  EXPECT_EQ(show(at(group, r.right - r.left - 1, (r.bottom - r.top) / 2)), show(kGroupFrame));
+  EXPECT_EQ(show(at(group, (r.right - r.left) / 2, r.bottom - r.top - 1)), show(kGroupFrame));
+  EXPECT_EQ(show(at(app_.control("节距框"), 0, 8)), show(kFieldFrame));
+}
+
+}  // namespace
+}  // namespace tandrel::gui_test
