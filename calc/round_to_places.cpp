@@ -26,7 +26,9 @@ double power_of_ten(std::uint32_t n) {
 }  // namespace
 
 double round_to_places(double x, std::int32_t places) {
-  if (x == 0 || std::isnan(x)) return x;
+  // Zero, no number and the infinities keep their value (an infinite p would turn inf / p into
+  // no number).
+  if (x == 0 || !std::isfinite(x)) return x;
   const bool negative = std::signbit(x);
   const double a = std::fabs(x);
   // |places| as unsigned, so that the most negative count is no overflow.
@@ -34,8 +36,7 @@ double round_to_places(double x, std::int32_t places) {
       places < 0 ? 0u - static_cast<std::uint32_t>(places) : static_cast<std::uint32_t>(places);
   const double p = power_of_ten(count);
   const double v = places > 0 ? a * p : places < 0 ? a / p : a;
-  // A scaled value past the largest real (an infinite x included) stays infinite; answering
-  // here also keeps an infinite p from turning it into inf / inf.
+  // A scaled value past the largest real stays infinite.
   if (std::isinf(v)) return negative ? -v : v;
   const double nudge = 1e-12;
   const double w = v + nudge;

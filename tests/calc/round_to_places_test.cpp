@@ -97,6 +97,8 @@ TEST(RoundToPlaces, ExtremePlaceCounts) {
       {-5, INT_MIN, -0.0, "the most negative count"},
       {1e-300, 309, kInf, "10^309 is infinite: the scaled value is too"},
       {1, INT_MAX, kInf, "the largest count"},
+      {kInf, -309, kInf, "an infinite power must not make inf / inf out of infinity"},
+      {-kInf, INT_MIN, -kInf, "nor for the most negative count"},
   };
   check(cases);
 }
