@@ -39,7 +39,9 @@ if [ ! -f "$prefix/.tandrel-desktop" ]; then
   touch "$prefix/.tandrel-desktop"
 fi
 
-report=$(cmake/wine-run.sh "$prefix" "$build/tests/ui/tandrel_demo.exe" | tr -d '\r')
+# To a file: the window left running keeps the demo's output open.
+cmake/wine-run.sh "$prefix" "$build/tests/ui/tandrel_demo.exe" >"$build/demo.txt"
+report=$(tr -d '\r' <"$build/demo.txt")
 echo "$report" | grep -v '^window '
 read -r _ left top width height <<<"$(echo "$report" | grep '^window ')"
 screenshot=$build/screenshot.png

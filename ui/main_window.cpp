@@ -170,7 +170,11 @@ LRESULT on_activate(HWND window, WPARAM wparam) {
     remember_focus();
     return 0;
   }
-  if (!HIWORD(wparam) && !IsIconic(window)) give_focus_back();
+  // A click that activated the window may already have put the focus where it belongs.
+  HWND focus = GetFocus();
+  if (!HIWORD(wparam) && !IsIconic(window) && !(focus && IsChild(window, focus))) {
+    give_focus_back();
+  }
   return 0;
 }
 

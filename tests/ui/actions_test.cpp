@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,42 +54,27 @@ HWND message_box_of(const App& app) {
   return search.found;
 }
 
-// Empties the focused edit field with the keyboard: Ctrl+A is a menu shortcut here.
-void clear_field() {
-  press_key(VK_END);
-  press_key(VK_HOME, false, true);
-  press_key(VK_DELETE);
-}
-
 constexpr std::string_view kResultBoxes[] = {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"};
 
 TEST(InfoBox, EmptyToothCountShowsTheBoxAndChangesNothing) {
   App app;
   ASSERT_NE(app.window(), nullptr);
+  HWND teeth = app.control("齿数框");
+  ASSERT_NE(teeth, nullptr);
+  HWND start = app.control("按钮1");
+  ASSERT_NE(start, nullptr);
+  // The texts are set and the button pressed by messages, not by real input: typing and
+  // clicking are the main window's own tests, and here they would only add chances to fail.
   // A first calculation fills the result boxes, so that "unchanged" means something.
-  click(app.control("齿数框"));
-  type_text(L"20");
-  {
-    auto t0 = GetTickCount();
-    bool ok = wait_until([&] { return app.text("齿数框") == L"20"; });
-    HWND fg = GetForegroundWindow();
-    DWORD pid = 0;
-    GetWindowThreadProcessId(fg, &pid);
-    wchar_t cls[64] = {};
-    GetClassNameW(fg, cls, 64);
-    ASSERT_TRUE(ok) << utf8(app.text("齿数框")) << " fg=" << utf8(cls) << " pid=" << pid
-                    << " app=" << app.process_id() << " main=" << (fg == app.window())
-                    << " focus=" << app.focused_control() << " dt=" << GetTickCount() - t0;
-  }
-  click(app.control("按钮1"));
+  SendMessageW(teeth, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"20"));
+  SendMessageW(start, BM_CLICK, 0, 0);
   ASSERT_TRUE(wait_until([&] { return !app.text("节径框").empty(); }));
   std::vector<std::wstring> before;
   for (auto name : kResultBoxes) before.push_back(app.text(name));
 
-  click(app.control("齿数框"));
-  clear_field();
-  ASSERT_TRUE(wait_until([&] { return app.text("齿数框").empty(); }));
-  click(app.control("按钮1"));
+  SendMessageW(teeth, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  // Posted: the box runs its own loop inside the program until it is closed.
+  PostMessageW(start, BM_CLICK, 0, 0);
   HWND box = nullptr;
   ASSERT_TRUE(wait_until([&] { return (box = message_box_of(app)) != nullptr; }))
       << "no information box";
@@ -102,7 +88,7 @@ TEST(InfoBox, EmptyToothCountShowsTheBoxAndChangesNothing) {
 
   HWND ok = GetDlgItem(box, IDOK);
   ASSERT_NE(ok, nullptr) << "no OK button";
-  click(ok);
+  PostMessageW(ok, BM_CLICK, 0, 0);
   EXPECT_TRUE(wait_until([&] { return message_box_of(app) == nullptr; })) << "OK left it open";
   EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(app.window()) != FALSE; }));
 }
@@ -127,21 +113,32 @@ class MenuPages : public testing::Test {
     return logged();
   }
 
-  // Opens the menu by its title on the menu bar and clicks item `index`.
+  // Opens the menu by its title on the menu bar and clicks item `index`. A click that the
+  // virtual display loses is repeated; a lost click opens no page, so this hides no extra one.
   void choose_with_mouse(int index) {
     const POINT client = app_.client_to_screen({0, 0});
-    click_at({client.x + 20, client.y - GetSystemMetrics(SM_CYMENU) / 2});
+    const POINT title{client.x + 20, client.y - GetSystemMetrics(SM_CYMENU) / 2};
     HWND popup = nullptr;
-    ASSERT_TRUE(wait_until([&] {
+    const auto menu_open = [&] {
       popup = FindWindowW(L"#32768", nullptr);
       return popup && IsWindowVisible(popup);
-    })) << "the menu did not open";
+    };
+    for (int attempt = 0; attempt < 3 && !menu_open(); ++attempt) {
+      click_at(title);
+      wait_until(menu_open, 3s);
+    }
+    ASSERT_TRUE(menu_open()) << "the menu did not open";
     RECT area{};
     GetClientRect(popup, &area);
     MapWindowPoints(popup, nullptr, reinterpret_cast<POINT*>(&area), 2);
     const int items = static_cast<int>(main_window_definition().menu_items.size());
     const int height = (area.bottom - area.top) / items;
-    click_at({(area.left + area.right) / 2, area.top + height * index + height / 2});
+    const POINT item{(area.left + area.right) / 2, area.top + height * index + height / 2};
+    for (int attempt = 0; attempt < 3 && menu_open(); ++attempt) {
+      click_at(item);
+      wait_until([&] { return !menu_open(); }, 3s);
+    }
+    ASSERT_FALSE(menu_open()) << "the menu stayed open";
   }
 
   App app_;

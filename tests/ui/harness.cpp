@@ -114,6 +114,8 @@ App::App() {
     return;
   }
   window_ = search.found;
+  // Lets the start-up's own activation and painting finish before any input is sent.
+  WaitForInputIdle(process_.get(), static_cast<DWORD>(kTimeout.count()));
   // The window activates itself as it is shown; push it to the front only if it did not, since
   // a late activation would move the focus under a test that has already started.
   const auto active = [&] { return GetForegroundWindow() == window_ && focus() != nullptr; };

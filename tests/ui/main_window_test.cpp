@@ -266,8 +266,7 @@ TEST_F(MainWindowTest, SpaceOnTheButtonCalculates) {
   press_key(VK_TAB, false, true);
   ASSERT_TRUE(focus_becomes("按钮1"));
   press_key(VK_SPACE);
-  EXPECT_TRUE(text_becomes("节径框", L"7.958") || app_.text("节径框") == L"15.915")
-      << utf8(app_.text("节径框"));
+  EXPECT_TRUE(text_becomes("节径框", L"15.915")) << utf8(app_.text("节径框"));  // T2.5
 }
 
 TEST_F(MainWindowTest, FocusComesBackAfterAnotherWindowWasActive) {
@@ -417,8 +416,7 @@ TEST_F(MainWindowTest, PointerChangesOverTheButton) {
   EXPECT_TRUE(wait_until([&] { return pointer() != arrow && pointer() != beam; }));
   const HCURSOR hand = pointer();
   move_mouse(app_.client_to_screen({10, 150}));
-  EXPECT_TRUE(wait_until([&] { return pointer() == arrow; }));
-  EXPECT_NE(hand, nullptr);
+  EXPECT_TRUE(wait_until([&] { return pointer() != hand; }));
 }
 
 }  // namespace

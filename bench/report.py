@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Writes the benchmark report: a Markdown table and a PNG chart of the ratios.
+
+Usage: report.py CORE_JSON WINDOW_TXT REPORT_MD CHART_PNG [NOTE]
+
+CORE_JSON is Google Benchmark's JSON output of tandrel_bench (with repetitions, so that
+medians exist); WINDOW_TXT holds startup_bench.exe's key=value lines. The chart is drawn as
+SVG and converted with rsvg-convert. Standard library only.
+"""
+
+import json
+import os
+import platform
+import subprocess
+import sys
+import tempfile
+from datetime import datetime, timezone
+
+
+def core_figures(path):
+    """ns per call (CPU time, median over the repetitions) of each benchmark, by name."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    ns = {}
+    repetitions = max((b.get("repetitions", 1) for b in data["benchmarks"]), default=1)
+    data["context"]["repetitions"] = repetitions
+    for b in data["benchmarks"]:
+        if b.get("run_type") != "aggregate" or b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        if "per_run" in b:
+            ns[name] = b["per_run"] * 1e9
+        elif "items_per_second" in b:
+            ns[name] = 1e9 / b["items_per_second"]
+    return data["context"], ns
+
+
+def window_figures(path):
+    figures = {}
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            key, sep, value = line.strip().partition("=")
+            if sep:
+                figures[key] = value
+    return figures
+
+
+class Row:
+    """One measurement: ours against a reference (ratio = ours / reference), or against an
+    absolute budget (the aim) when there is no reference."""
+
+    def __init__(self, label, what, ours, unit, reference=None, reference_name="",
+                 aim=None, aim_text="", absolute=False):
+        self.label, self.what, self.ours, self.unit = label, what, ours, unit
+        self.reference, self.reference_name = reference, reference_name
+        self.aim, self.aim_text, self.absolute = aim, aim_text, absolute
+
+    @property
+    def ratio(self):
+        if self.ours is None:
+            return None
+        if self.absolute:
+            return self.ours / self.aim
+        if self.reference:
+            return self.ours / self.reference
+        return None
+
+    @property
+    def verdict(self):
+        if self.aim is None or self.ratio is None:
+            return "–"
+        limit = 1.0 if self.absolute else self.aim
+        return "pass" if self.ratio <= limit else "**miss**"
+
+
+def number(value, unit):
+    if value is None:
+        return "–"
+    if unit == "bytes":
+        return f"{value / 1024:,.0f} KiB"
+    if unit == "ns":
+        return f"{value:,.1f} ns"
+    return f"{value:,.2f} {unit}"
+
+
+def build_rows(ns, win):
+    rows = []
+
+    def core(label, what, ours, ref, ref_name, aim, aim_text):
+        rows.append(Row(label, what, ns.get(ours), "ns", ns.get(ref), ref_name, aim, aim_text))
+
+    core("text_to_real / strtod", "`text_to_real`", "BM_text_to_real", "BM_strtod", "strtod",
+         1.0, "no slower than the C library (≤ 1)")
+    core("text_to_real / from_chars", "`text_to_real`", "BM_text_to_real", "BM_from_chars",
+         "std::from_chars", 2.0, "≤ 2")
+    core("text_to_real full-width / from_chars",
+         "`text_to_real`, full-width digits (twice the bytes, all folded)",
+         "BM_text_to_real_full_width", "BM_from_chars", "std::from_chars", None, "")
+    core("real_to_text / snprintf", "`real_to_text`", "BM_real_to_text", "BM_snprintf_13g",
+         'snprintf("%.13g")', 1 / 3, "≥ 3x faster (≤ 0.33)")
+    core("real_to_text / to_chars", "`real_to_text`", "BM_real_to_text", "BM_to_chars_sci12",
+         "std::to_chars(sci, 12)", 1.5, "≤ 1.5")
+    core("write_real / snprintf", "`write_real` (into a buffer)", "BM_write_real",
+         "BM_snprintf_13g", 'snprintf("%.13g")', 1.0, "no slower than the C library (≤ 1)")
+    core("write_real / to_chars", "`write_real` (into a buffer)", "BM_write_real",
+         "BM_to_chars_sci12", "std::to_chars(sci, 12)", None, "")
+    rows.append(Row("calculate_pulley / 2 µs", "`calculate_pulley`, whole run (in-memory window)",
+                    ns.get("BM_calculate_pulley"), "ns", aim=2000.0, aim_text="< 2 µs",
+                    absolute=True))
+    rows.append(Row("", "`calculate_pulley` against its conversions alone",
+                    ns.get("BM_calculate_pulley"), "ns", ns.get("BM_conversions_alone"),
+                    "the same conversions on plain strings"))
+
+    def f(key):
+        return float(win[key]) if key in win else None
+
+    runs = win.get("startup_runs", "?")
+    rows.append(Row("start-up / bare window (median)",
+                    f"Start-up to first skinned paint (median of {runs})",
+                    f("startup_tandrel_ms"), "ms", f("startup_bare_ms"), "bare Win32 window",
+                    1.3, "≤ 1.3"))
+    rows.append(Row("start-up / bare window (fastest)",
+                    f"Start-up to first skinned paint (fastest of {runs})",
+                    f("startup_tandrel_ms_min"), "ms", f("startup_bare_ms_min"),
+                    "bare Win32 window", 1.3, "≤ 1.3"))
+    rows.append(Row("", f"Start-up to main window visible, before its paint (median of {runs})",
+                    f("startup_tandrel_visible_ms"), "ms", f("startup_bare_visible_ms"),
+                    "bare Win32 window"))
+    clicks = win.get("click_runs", "?")
+    rows.append(Row("click to texts / 5 ms",
+                    f"Click on 按钮1 to five texts in the boxes (median of {clicks})",
+                    f("click_texts_ms"), "ms", aim=5.0, aim_text="< 5 ms", absolute=True))
+    rows.append(Row("click to texts on screen / 5 ms",
+                    f"Click on 按钮1 to five texts on screen (median of {clicks})",
+                    f("click_painted_ms"), "ms", aim=5.0, aim_text="< 5 ms", absolute=True))
+    rows.append(Row("", "Executable size", f("tandrel_exe_bytes"), "bytes",
+                    f("bare_exe_bytes"), "bare_window.exe"))
+    rows.append(Row("", "Peak working set after a calculation",
+                    f("tandrel_peak_working_set_bytes"), "bytes",
+                    f("bare_peak_working_set_bytes"), "bare window"))
+    rows.append(Row("", "Peak private memory (pagefile usage)",
+                    f("tandrel_peak_pagefile_bytes"), "bytes", f("bare_peak_pagefile_bytes"),
+                    "bare window"))
+    return rows
+
+
+def markdown(rows, context, win, note, chart_name):
+    now = datetime.now(timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    lines = [
+        "# Benchmarks",
+        "",
+        f"Written by `scripts/bench.sh` on {now}: {context.get('num_cpus', '?')} CPUs at "
+        f"{context.get('mhz_per_cpu', '?')} MHz, {platform.system()} {platform.release()}.",
+        "",
+    ]
+    if note:
+        lines += [note, ""]
+    lines += [
+        "Ratio = ours / reference (lower is better); for an absolute aim, the figure itself is "
+        "checked against it.",
+        "",
+        "| Measurement | Ours | Reference | Ratio | Aim | Result |",
+        "|---|---|---|---|---|---|",
+    ]
+    for r in rows:
+        ref = f"{number(r.reference, r.unit)} ({r.reference_name})" if r.reference else "–"
+        ratio = "–" if r.absolute or r.ratio is None else f"{r.ratio:.2f}"
+        lines.append(f"| {r.what} | {number(r.ours, r.unit)} | {ref} | {ratio} | "
+                     f"{r.aim_text or '–'} | {r.verdict} |")
+    lines += [
+        "",
+        f"![Ratios against their aims]({chart_name})",
+        "",
+        "How it is measured:",
+        "",
+        f"- Core: Google Benchmark, native g++ Release build, {context.get('repetitions')} "
+        "repetitions; the median of the thread's CPU time per call, so other work on the "
+        "machine counts little. The conversions run over the same small set of texts or reals "
+        "as their references.",
+        "- Window: `startup_bench.exe` under Wine on a virtual X display (Xvfb). Start-up is "
+        "CreateProcess until the main window is visible and 按钮1's frame shows the skin's "
+        "RGB(0, 60, 115) on the screen; the bare window (same outer size and background, no "
+        "controls) until its client area shows its background. The two start alternately, "
+        "after warm-ups, and are closed with WM_CLOSE. Wall-clock times under Wine include "
+        "Wine's own process start, which both pay. Everything runs at a raised priority "
+        "where that is allowed.",
+        "- Click: a real SendInput click on 按钮1 after typing the tooth count (21 and 10 in "
+        "turn, profile T2.5) until WM_GETTEXT of all five result boxes gives the core's "
+        "results, then until all five boxes have changed on the screen.",
+        "- Memory: GetProcessMemoryInfo from outside while the program runs, after the clicks.",
+    ]
+    samples = win.get("startup_tandrel_ms_samples")
+    if samples:
+        lines += [
+            "",
+            f"Start-up samples, ms: tandrel.exe {samples}; bare window "
+            f"{win.get('startup_bare_ms_samples', '')}.",
+        ]
+    return "\n".join(lines) + "\n"
+
+
+def svg_chart(rows):
+    bars = [r for r in rows if r.ratio is not None and r.aim is not None]
+    width, row_height, left, right, top = 900, 34, 280, 60, 50
+    height = top + row_height * len(bars) + 50
+    peak = max([2.0] + [r.ratio for r in bars] + [r.aim for r in bars if not r.absolute])
+    scale = (width - left - right) / (peak * 1.1)
+    out = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'font-family="DejaVu Sans, WenQuanYi Zen Hei, sans-serif" font-size="13">',
+        f'<rect width="{width}" height="{height}" fill="white"/>',
+        f'<text x="{width / 2}" y="24" text-anchor="middle" font-size="16">'
+        "Ours / reference (bars) and the aims (red lines); lower is better</text>",
+    ]
+    for i, r in enumerate(bars):
+        y = top + i * row_height
+        limit = 1.0 if r.absolute else r.aim
+        colour = "#2e7d32" if r.ratio <= limit else "#c62828"
+        out.append(f'<text x="{left - 8}" y="{y + 21}" text-anchor="end">{escape(r.label)}</text>')
+        out.append(f'<rect x="{left}" y="{y + 7}" width="{r.ratio * scale:.1f}" height="20" '
+                   f'fill="{colour}"/>')
+        x = left + limit * scale
+        bar_end = left + r.ratio * scale
+        # Beside the bar, or past the aim line where the two would overlap.
+        value_x = (max(bar_end, x) if abs(bar_end - x) < 36 else bar_end) + 6
+        out.append(f'<text x="{value_x:.1f}" y="{y + 21}">{r.ratio:.2f}</text>')
+        out.append(f'<line x1="{x:.1f}" y1="{y + 3}" x2="{x:.1f}" y2="{y + 31}" stroke="red" '
+                   'stroke-width="3"/>')
+    axis_y = top + row_height * len(bars) + 8
+    out.append(f'<line x1="{left}" y1="{top}" x2="{left}" y2="{axis_y}" stroke="black"/>')
+    tick = 0.0
+    while tick <= peak * 1.1:
+        x = left + tick * scale
+        out.append(f'<line x1="{x:.1f}" y1="{axis_y}" x2="{x:.1f}" y2="{axis_y + 5}" '
+                   'stroke="black"/>')
+        out.append(f'<text x="{x:.1f}" y="{axis_y + 20}" text-anchor="middle">{tick:.1f}</text>')
+        tick += 0.5
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
+def escape(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def main(argv):
+    if len(argv) not in (5, 6):
+        print(__doc__, file=sys.stderr)
+        return 2
+    core_json, window_txt, report_md, chart_png = argv[1:5]
+    note = argv[5] if len(argv) == 6 else ""
+    context, ns = core_figures(core_json)
+    win = window_figures(window_txt)
+    rows = build_rows(ns, win)
+    with open(report_md, "w", encoding="utf-8") as f:
+        f.write(markdown(rows, context, win, note, os.path.basename(chart_png)))
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8", delete=False) as svg:
+        svg.write(svg_chart(rows))
+    try:
+        subprocess.run(["rsvg-convert", "-o", chart_png, svg.name], check=True)
+    finally:
+        os.unlink(svg.name)
+    missed = [r.what for r in rows if r.verdict != "pass" and r.verdict != "–"]
+    print(f"report: {report_md}, chart: {chart_png}; aims missed: {len(missed)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,164 @@
+#include "bench/win/click.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstdio>
+#include <string_view>
+
+#include "bench/win/input.h"
+#include "bench/win/launch.h"
+#include "bench/win/screen.h"
+#include "calc/control_texts.h"
+#include "calc/pulley.h"
+#include "ui/window_definition.h"
+
+namespace tandrel::bench {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr std::array<std::string_view, 5> kResultBoxes{
+    control::pitch_diameter, control::outside_diameter, control::root_diameter,
+    control::groove_bottom_width, control::full_tooth_depth};
+// Either side of the 20-tooth threshold, so that every one of the five texts changes.
+constexpr std::array<std::string_view, 2> kToothCounts{"21", "10"};
+constexpr COLORREF kHotBandTop = RGB(255, 240, 207);
+
+HWND control_window(HWND main_window, std::string_view name) {
+  const auto row = find_control_row(name);
+  return row ? find_child(main_window, control_id(*row)) : nullptr;
+}
+
+// Texts here are ASCII (profile names and numbers), the same in every code page.
+std::wstring widen(std::string_view text) {
+  return std::wstring(text.begin(), text.end());
+}
+std::string narrow(std::wstring_view text) {
+  std::string bytes;
+  for (const wchar_t c : text) bytes.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return bytes;
+}
+
+// What the program must show: the core's own results for the same texts.
+std::array<std::wstring, 5> expected_results(const std::string& profile, std::string_view teeth) {
+  ControlTexts texts;
+  texts.write_text(control::profile, profile);
+  texts.write_text(control::tooth_count, teeth);
+  calculate_pulley(texts);
+  std::array<std::wstring, 5> results;
+  for (std::size_t i = 0; i < results.size(); ++i)
+    results[i] = widen(texts.read_text(kResultBoxes[i]));
+  return results;
+}
+
+bool close_to(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+RECT window_rect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+}  // namespace
+
+std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& times) {
+  HWND tooth_box = control_window(main_window, control::tooth_count);
+  HWND profile_box = control_window(main_window, control::profile);
+  HWND button = control_window(main_window, main_window_definition().start_button);
+  std::array<HWND, 5> results{};
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    results[i] = control_window(main_window, kResultBoxes[i]);
+    if (!results[i]) return "a result box is missing";
+  }
+  if (!tooth_box || !profile_box || !button) return "a control is missing";
+
+  // Input goes to the foreground window.
+  const auto in_front = [&] { return GetForegroundWindow() == main_window; };
+  if (!wait_until(in_front, milliseconds(3000))) {
+    SetForegroundWindow(main_window);
+    if (!wait_until(in_front, milliseconds(3000))) return "the main window is not in front";
+  }
+
+  // The screen area of the five boxes, and each box's inside (its frame left out).
+  RECT area = window_rect(results[0]);
+  std::array<RECT, 5> insides{};
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const RECT box = window_rect(results[i]);
+    UnionRect(&area, &area, &box);
+    insides[i] = box;
+    InflateRect(&insides[i], -3, -3);
+  }
+
+  const std::string profile = narrow(window_text(profile_box));
+  const RECT button_rect = window_rect(button);
+  const POINT band{(button_rect.left + button_rect.right) / 2, button_rect.top + 1};
+
+  for (int run = 0; run < warmups + clicks; ++run) {
+    const std::string_view teeth = kToothCounts[static_cast<std::size_t>(run) % 2];
+    const auto wanted = expected_results(profile, teeth);
+
+    click_at(centre(tooth_box));
+    press_key(VK_END);
+    for (int i = 0; i < 8; ++i) press_key(VK_BACK);
+    type_digits(teeth);
+    if (!wait_until([&] { return window_text(tooth_box) == widen(teeth); }, milliseconds(3000))) {
+      return "the tooth count could not be typed";
+    }
+    move_mouse(centre(button));
+    // The hot band's repaint belongs to the mouse's arrival, not to the click.
+    wait_until([&] { return close_to(screen_pixel(band), kHotBandTop, 6); }, milliseconds(300));
+    const ScreenArea before(area);
+    if (!before.ok()) return "the screen cannot be read";
+
+    const auto clicked = Clock::now();
+    click_here();
+    {
+      double first = -1, last = -1;
+      wait_until([&] {
+        if (first < 0 && window_text(results[0]) == wanted[0]) first = to_ms(Clock::now() - clicked);
+        if (last < 0 && window_text(results[4]) == wanted[4]) last = to_ms(Clock::now() - clicked);
+        return first >= 0 && last >= 0;
+      }, milliseconds(5000), milliseconds(0));
+      POINT p{}; GetCursorPos(&p);
+      std::fprintf(stderr, "first %.2f last %.2f cursor %ld,%ld win %p\n", first, last, p.x, p.y, (void*)WindowFromPoint(p));
+    }
+    const bool written = wait_until(
+        [&] {
+          // The last box written first: until it is right, one question per poll.
+          for (std::size_t i = results.size(); i-- > 0;) {
+            if (window_text(results[i]) != wanted[i]) return false;
+          }
+          return true;
+        },
+        milliseconds(5000), milliseconds(0));
+    const auto written_at = Clock::now();
+    if (!written) {
+      std::string shown;
+      for (HWND box : results) shown += " '" + narrow(window_text(box)) + "'";
+      return "after click " + std::to_string(run + 1) + " on '" + std::string(teeth) +
+             "' the result boxes show" + shown +
+             (GetForegroundWindow() == main_window ? "" : "; the main window is not in front");
+    }
+    const bool painted = wait_until(
+        [&] {
+          const ScreenArea now(area);
+          for (const RECT& inside : insides) {
+            if (!now.differs(before, inside)) return false;
+          }
+          return true;
+        },
+        milliseconds(5000), milliseconds(0));
+    const auto painted_at = Clock::now();
+    if (!painted) return "the results were not painted";
+    if (run < warmups) continue;
+    times.texts_ms.push_back(to_ms(written_at - clicked));
+    times.painted_ms.push_back(to_ms(painted_at - clicked));
+  }
+  return {};
+}
+
+}  // namespace tandrel::bench

@@ -1,0 +1,81 @@
+#include "bench/win/startup.h"
+
+#include "bench/win/bare_window.h"
+#include "bench/win/screen.h"
+#include "ui/window_definition.h"
+
+namespace tandrel::bench {
+namespace {
+
+constexpr COLORREF kButtonFrame = RGB(0, 60, 115);
+constexpr auto kTimeout = std::chrono::milliseconds(20000);
+
+std::optional<POINT> button_frame(HWND window) {
+  const auto row = find_control_row(main_window_definition().start_button);
+  HWND button = row ? find_child(window, control_id(*row)) : nullptr;
+  RECT rect{};
+  if (!button || !GetWindowRect(button, &rect)) return std::nullopt;
+  return POINT{(rect.left + rect.right) / 2, rect.top};
+}
+
+std::optional<POINT> client_centre(HWND window) {
+  RECT client{};
+  if (!GetClientRect(window, &client)) return std::nullopt;
+  POINT centre{client.right / 2, client.bottom / 2};
+  ClientToScreen(window, &centre);
+  return centre;
+}
+
+COLORREF background() {
+  const Colour colour = main_window_definition().background;
+  return RGB(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
+Program tandrel_program(std::wstring path) {
+  return {std::move(path), L"TandrelMainWindow", button_frame, kButtonFrame};
+}
+
+Program bare_program(std::wstring path) {
+  return {std::move(path), kBareWindowClass, client_centre, background()};
+}
+
+HWND wait_painted(const Launched& launched, const Program& program,
+                  std::chrono::milliseconds timeout, Clock::time_point* visible_at) {
+  HWND window = nullptr;
+  std::optional<POINT> probe;
+  // Window and point are looked up once: each lookup asks the Wine server, which the starting
+  // program needs too, and a shown window does not move.
+  const bool painted = wait_until(
+      [&] {
+        if (!window) {
+          window = launched.find_window(program.window_class);
+          if (window && visible_at) *visible_at = Clock::now();
+        }
+        if (window && !probe) probe = program.probe(window);
+        return probe && screen_pixel(*probe) == program.colour;
+      },
+      timeout);
+  return painted ? window : nullptr;
+}
+
+std::optional<StartUp> time_start_up(const Program& program) {
+  Launched launched(program.path);
+  if (!launched.ok()) return std::nullopt;
+  Clock::time_point visible_at{};
+  HWND window = wait_painted(launched, program, kTimeout, &visible_at);
+  const StartUp times{to_ms(visible_at - launched.started_at()),
+                      to_ms(Clock::now() - launched.started_at())};
+  const auto probe = window ? program.probe(window) : std::nullopt;
+  const bool exited = launched.close(window, kTimeout);
+  // The next start must not be fooled by this window's pixels still on the screen.
+  if (probe) {
+    wait_until([&] { return screen_pixel(*probe) != program.colour; },
+               std::chrono::milliseconds(3000));
+  }
+  if (!window || !exited) return std::nullopt;
+  return times;
+}
+
+}  // namespace tandrel::bench

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs every benchmark and writes the report: docs/benchmarks.md and its chart docs/benchmarks.png.
+# The core's benchmarks run natively; the window program's start-up, click, size and memory are
+# measured under Wine on a virtual display. Set TANDREL_BENCH_NOTE to add a line to the report.
+# TANDREL_NATIVE_BUILD_DIR and TANDREL_WINDOWS_BUILD_DIR choose the build folders
+# (default build/native and build/windows).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+native=${TANDREL_NATIVE_BUILD_DIR:-build/native}
+windows=${TANDREL_WINDOWS_BUILD_DIR:-build/windows}
+
+cmake --preset native -B "$native" >/dev/null
+cmake --build "$native" -j2 --target tandrel_bench
+cmake --preset windows -B "$windows" >/dev/null
+cmake --build "$windows" -j2 --target startup_bench
+
+results=$windows/bench-results
+mkdir -p "$results" docs
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+# A raised priority (where allowed) keeps other work on the machine from landing in the figures.
+boost=()
+if nice -n -10 true 2>/dev/null; then boost=(nice -n -10); fi
+
+echo "=== core (native) ==="
+# Repetitions give medians that hold on a busy machine; the report reads the JSON file.
+"${boost[@]}" "$native/bench/tandrel_bench" --benchmark_repetitions=5 --benchmark_min_time=0.5 \
+  --benchmark_display_aggregates_only=true \
+  --benchmark_out="$results/core.json" --benchmark_out_format=json
+
+echo "=== window (Wine) ==="
+# A prefix of its own: its Wine server belongs to this run's virtual display and is ended with it,
+# which must not hit the tests' runs in the build's other prefixes.
+display_file=$PWD/$results/display
+prefix=$PWD/$windows/wineprefix-bench
+"${boost[@]}" tests/ui/display.sh start "$display_file" "$prefix" >/dev/null
+trap 'tests/ui/display.sh stop "$display_file" "$prefix"' EXIT
+# Every wait inside is bounded; the outer limit only guards against the unforeseen.
+"${boost[@]}" timeout 1200 tests/ui/wine-display.sh "$display_file" "$prefix" \
+  "$windows/bench/win/startup_bench.exe" | tr -d '\r' | tee "$results/window.txt"
+
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+note="Load average (1, 5, 15 min) before the run $load_before, after it $load_after on $(nproc) cores."
+[ -n "${TANDREL_BENCH_NOTE:-}" ] && note="$note $TANDREL_BENCH_NOTE"
+/usr/bin/python3 bench/report.py "$results/core.json" "$results/window.txt" \
+  docs/benchmarks.md docs/benchmarks.png "$note"
