@@ -24,12 +24,13 @@ std::string to_code_page_936(std::wstring_view text) {
   text = text.substr(0, text.find(L'\0'));
   if (text.empty() || text.size() > INT_MAX) return {};
   const int length = static_cast<int>(text.size());
-  const int narrow_length =
-      WideCharToMultiByte(kCodePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  // No best fit: a look-alike such as a superscript two must not turn into a digit.
+  const int narrow_length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
+                                                length, nullptr, 0, nullptr, nullptr);
   if (narrow_length <= 0) return {};
   std::string narrow(static_cast<std::size_t>(narrow_length), '\0');
-  WideCharToMultiByte(kCodePage, 0, text.data(), length, narrow.data(), narrow_length, nullptr,
-                      nullptr);
+  WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text.data(), length, narrow.data(),
+                      narrow_length, nullptr, nullptr);
   return narrow;
 }
 

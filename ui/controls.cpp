@@ -40,6 +40,7 @@ void fill_combo_box(HWND combo, const ControlDefinition& definition) {
   }
   // The field shows its text with no list item selected.
   SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  SendMessageW(combo, CB_LIMITTEXT, 0, 0);
   SetWindowTextW(combo, std::wstring(definition.text).c_str());
   // Rows one pixel taller than the font's default. Set on the list itself: some platforms
   // (Wine) apply CB_SETITEMHEIGHT to owner-drawn lists only.
@@ -76,6 +77,8 @@ HWND create_control(const ControlDefinition& definition, int id, HWND parent, HF
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   switch (definition.kind) {
     case ControlKind::EditBox:
+      // No length limit: the default one would cut a long pasted text silently.
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
       if (definition.flags & kDigitsOnly) install_digits_filter(control);
       install_vertical_centring(control);
       break;

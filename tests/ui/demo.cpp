@@ -24,15 +24,17 @@ bool shows(const App& app, std::string_view control, std::wstring_view text) {
 int main() {
   App app;
   if (!app.window()) return 1;
-  click(app.control("节距框"));
+  const auto focused = [&](std::string_view name) {
+    return click_until(app.control(name), [&] { return app.focused_control() == name; });
+  };
+  if (!focused("节距框")) return 1;
   press_key(VK_END);
   press_key(VK_HOME, false, true);
   type_text(L"T5");
-  click(app.control("齿数框"));
+  if (!focused("齿数框")) return 1;
   type_text(L"21");
   if (!shows(app, "节距框", L"T5") || !shows(app, "齿数框", L"21")) return 1;
-  click(app.control("按钮1"));
-  if (!wait_until([&] { return !app.text("全齿深框").empty(); })) return 1;
+  if (!click_until(app.control("按钮1"), [&] { return !app.text("全齿深框").empty(); })) return 1;
   move_mouse(app.client_to_screen({10, 150}));  // the hot button would be orange
 
   std::printf("T5, 21 teeth (start: %lld ms)\n", static_cast<long long>(app.start_time().count()));

@@ -81,6 +81,34 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
   return true;
 }
 
+bool wait_until_steady(const std::function<bool()>& condition, std::chrono::milliseconds steady,
+                       std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  auto held_since = Clock::now();
+  bool held = false;
+  for (;;) {
+    const auto now = Clock::now();
+    if (!condition()) {
+      held = false;
+    } else if (!held) {
+      held = true;
+      held_since = now;
+    } else if (now - held_since >= steady) {
+      return true;
+    }
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+bool click_until(HWND window, const std::function<bool()>& condition, int attempts) {
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    click(window);
+    if (wait_until(condition, std::chrono::milliseconds(3000))) return true;
+  }
+  return false;
+}
+
 const ControlDefinition& control_definition(std::string_view name) {
   const auto row = find_control_row(name);
   if (!row) ADD_FAILURE() << "no control named " << name;
@@ -123,6 +151,12 @@ App::App() {
     SetForegroundWindow(window_);
     if (!wait_until(active)) ADD_FAILURE() << "the main window did not become active";
   }
+  // Under X without a window manager the activation can arrive twice; the second one would
+  // move the focus back under a test that has just clicked. Wait until it has settled.
+  const std::string first_focus(main_window_definition().first_focus);
+  if (!wait_until_steady([&] { return active() && focused_control() == first_focus; })) {
+    ADD_FAILURE() << "the focus did not settle on " << first_focus;
+  }
 }
 
 App::~App() {
@@ -143,18 +177,23 @@ HWND App::control(std::string_view name) const {
   return search.found;
 }
 
+// How long a control may take to answer a message: a box busy with a 100,000-character
+// paste answers late, one that never answers fails the test instead of hanging it.
+constexpr UINT kAnswerTimeout = 10000;
+
 std::wstring App::text(std::string_view name) const {
   HWND control_window = control(name);
   if (!control_window) return L"<no control>";
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(control_window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000,
+  if (!SendMessageTimeoutW(control_window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeout,
                            &length)) {
     return L"<no answer>";
   }
   std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
   SendMessageTimeoutW(control_window, WM_GETTEXT, text.size(),
-                      reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000, &copied);
+                      reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kAnswerTimeout,
+                      &copied);
   text.resize(copied);
   return text;
 }

@@ -31,6 +31,17 @@ inline constexpr std::chrono::milliseconds kTimeout{10000};
 bool wait_until(const std::function<bool()>& condition,
                 std::chrono::milliseconds timeout = kTimeout);
 
+// Polls until `condition` has held without a break for `steady` (true), or `timeout` has passed.
+bool wait_until_steady(const std::function<bool()>& condition,
+                       std::chrono::milliseconds steady = std::chrono::milliseconds(300),
+                       std::chrono::milliseconds timeout = kTimeout);
+
+// Clicks `window` until `condition` holds, at most `attempts` times, each followed by a bounded
+// wait. For clicks whose effect is idempotent (focusing a box, a calculation on the same
+// texts): a click that the X server drops under load is then retried instead of failing the
+// test, while a click that never takes effect still fails it.
+bool click_until(HWND window, const std::function<bool()>& condition, int attempts = 3);
+
 // The definition row of the named control; fails the test for an unknown name.
 const ControlDefinition& control_definition(std::string_view name);
 

@@ -56,8 +56,9 @@ class MainWindowTest : public testing::Test {
     return wait_until([&] { return app_.focused_control() == control; });
   }
   void focus_tooth_count() {
-    click(app_.control("齿数框"));
-    ASSERT_TRUE(focus_becomes("齿数框")) << "focus on " << app_.focused_control();
+    ASSERT_TRUE(
+        click_until(app_.control("齿数框"), [&] { return app_.focused_control() == "齿数框"; }))
+        << "focus on " << app_.focused_control();
   }
 
   App app_;
@@ -276,7 +277,7 @@ TEST_F(MainWindowTest, FocusComesBackAfterAnotherWindowWasActive) {
   ASSERT_NE(other, nullptr);
   SetForegroundWindow(other);
   EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == other; }));
-  click(app_.window());  // on the title bar's middle? no: the window's centre, a group box
+  click(app_.window());  // the window's centre: a group box, which takes no focus
   EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == app_.window(); }));
   EXPECT_TRUE(focus_becomes("齿数框")) << app_.focused_control();
   DestroyWindow(other);
@@ -322,8 +323,8 @@ TEST_F(MainWindowTest, WorkedExamplesByTypingAndClicking) {
   };
   for (const WorkedExample& example : examples) {
     SCOPED_TRACE(utf8(example.profile) + " " + utf8(example.tooth_count));
-    click(app_.control("节距框"));
-    ASSERT_TRUE(focus_becomes("节距框"));
+    ASSERT_TRUE(
+        click_until(app_.control("节距框"), [&] { return app_.focused_control() == "节距框"; }));
     clear_field();
     type_text(example.profile);
     ASSERT_TRUE(text_becomes("节距框", example.profile));
@@ -331,15 +332,16 @@ TEST_F(MainWindowTest, WorkedExamplesByTypingAndClicking) {
     clear_field();
     type_text(example.tooth_count);
     ASSERT_TRUE(text_becomes("齿数框", example.tooth_count));
-    click(app_.control("按钮1"));
-    EXPECT_TRUE(wait_until([&] {
-      for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
-        if (app_.text(kResultBoxes[i]) != example.results[i]) return false;
-      }
-      return true;
-    })) << utf8(app_.text("节径框"))
-        << " " << utf8(app_.text("外径框")) << " " << utf8(app_.text("底径框")) << " "
-        << utf8(app_.text("槽底宽框")) << " " << utf8(app_.text("全齿深框"));
+    EXPECT_TRUE(click_until(app_.control("按钮1"),
+                            [&] {
+                              for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+                                if (app_.text(kResultBoxes[i]) != example.results[i]) return false;
+                              }
+                              return true;
+                            }))
+        << utf8(app_.text("节径框")) << " " << utf8(app_.text("外径框")) << " "
+        << utf8(app_.text("底径框")) << " " << utf8(app_.text("槽底宽框")) << " "
+        << utf8(app_.text("全齿深框"));
   }
 }
 

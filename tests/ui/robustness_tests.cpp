@@ -243,8 +243,8 @@ TEST(PastedToothCount, ComputesTheCoresResult) {
   const std::string profile = to_code_page_936(app.text("节距框"));
   for (const PastedText& pasted : pasted_texts()) {
     SCOPED_TRACE(pasted.why);
-    click(app.control("齿数框"));
-    ASSERT_TRUE(wait_until([&] { return app.focused_control() == "齿数框"; }))
+    ASSERT_TRUE(
+        click_until(app.control("齿数框"), [&] { return app.focused_control() == "齿数框"; }))
         << "focus on " << app.focused_control();
     clear_field();
     ASSERT_TRUE(wait_until([&] { return app.text("齿数框").empty(); }));
@@ -256,9 +256,8 @@ TEST(PastedToothCount, ComputesTheCoresResult) {
     EXPECT_TRUE(shown == pasted.text.substr(0, shown.size())) << "the box changed the text";
 
     for (std::string_view box : kResultBoxes) set_text(app.control(box), L"?");
-    click(app.control("按钮1"));
     const Results expected = core_results(shown, profile);
-    EXPECT_TRUE(wait_until([&] { return shown_results(app) == expected; }))
+    EXPECT_TRUE(click_until(app.control("按钮1"), [&] { return shown_results(app) == expected; }))
         << "shown " << describe(shown_results(app)) << "\nexpected " << describe(expected);
     ASSERT_TRUE(IsWindow(app.window())) << "the program is gone";
     EXPECT_EQ(message_box_of(process), nullptr);
@@ -279,43 +278,41 @@ TEST(ManyCalculations, LeaveObjectsAndMemorySteady) {
   const ProcessResources process(app.process_id());
   ASSERT_TRUE(process.is_open()) << "OpenProcess failed, error " << GetLastError();
 
-  click(app.control("齿数框"));
-  ASSERT_TRUE(wait_until([&] { return app.focused_control() == "齿数框"; }));
+  // The texts are set by message and only the button is worked with real input: what this
+  // measures is the calculation's and the repaint's footprint, not typing. The focus stays on
+  // 按钮1, so no modifier key is involved.
+  const auto on_button = [&] { return app.focused_control() == "按钮1"; };
+  set_text(app.control("齿数框"), L"1");  // an empty count would open the information box
+  ASSERT_TRUE(click_until(app.control("按钮1"), on_button));
   ResourceCounts before;
   for (int run = 0; run < kWarmUp + kRuns; ++run) {
     if (run == kWarmUp) before = process.counts();
-    // Every tenth run moves to the next profile: Tab from the tooth count reaches 节距框.
     if (run % 10 == 0) {
-      const std::wstring_view profile = kProfiles[static_cast<std::size_t>(run / 10) % 4];
-      press_key(VK_TAB);
-      clear_field();
-      type_text(profile);
-      ASSERT_TRUE(wait_until([&] { return app.text("节距框") == profile; }))
-          << "run " << run << ": profile " << utf8(app.text("节距框"));
-      press_key(VK_TAB, false, true);
+      set_text(app.control("节距框"), kProfiles[static_cast<std::size_t>(run / 10) % 4]);
     }
     const std::wstring count = tooth_count_for(run);
-    press_key(VK_END);
-    press_key(VK_HOME, false, true);
-    type_text(count);  // replaces the selection
-    // Shift+Tab reaches 按钮1; Space presses it; Tab comes back. Half the runs click instead.
-    // Keys and clicks reach the program in the order sent, so only the results are waited for.
-    const bool by_click = run % 2 == 1;
-    if (by_click) {
-      click(app.control("按钮1"));
-    } else {
-      press_key(VK_TAB, false, true);
-      press_key(VK_SPACE);
-    }
+    set_text(app.control("齿数框"), count);
     const Results expected = core_results(count, to_code_page_936(app.text("节距框")));
-    ASSERT_TRUE(wait_until([&] { return shown_results(app) == expected; }))
-        << "run " << run << " (" << utf8(count) << "): shown " << describe(shown_results(app))
-        << "\nexpected " << describe(expected);
-    if (by_click) {
-      click(app.control("齿数框"));
+    const auto shows_expected = [&] { return shown_results(app) == expected; };
+    // Half the runs click the button, half press Space on it. The clicks take turns between
+    // its upper and lower half, so that two of them never make a double click.
+    bool shown = false;
+    if (run % 2 == 1) {
+      RECT button{};
+      GetWindowRect(app.control("按钮1"), &button);
+      const int height = button.bottom - button.top;
+      const POINT point{(button.left + button.right) / 2,
+                        button.top + (run % 4 == 1 ? height / 4 : height * 3 / 4)};
+      for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        click_at(point);
+        shown = wait_until(shows_expected, std::chrono::milliseconds(3000));
+      }
     } else {
-      press_key(VK_TAB);
+      press_key(VK_SPACE);
+      shown = wait_until(shows_expected);
     }
+    ASSERT_TRUE(shown) << "run " << run << " (" << utf8(count) << "): shown "
+                       << describe(shown_results(app)) << "\nexpected " << describe(expected);
   }
   const ResourceCounts after = process.counts();
   report("after the warm-up", before);
