@@ -7,33 +7,12 @@
 #include <string>
 
 #include "tests/ui/harness.h"
+#include "tests/ui/skin_colours.h"
 
 namespace tandrel::gui_test {
 namespace {
 
-struct Band {
-  const char* name;
-  COLORREF top, bottom;
-};
-constexpr Band kNormal{"normal", RGB(255, 255, 255), RGB(226, 223, 214)};
-constexpr Band kHot{"hot", RGB(255, 240, 207), RGB(229, 151, 0)};
-constexpr Band kPressed{"pressed", RGB(209, 204, 193), RGB(242, 241, 238)};
-constexpr Band kFocused{"focused", RGB(206, 231, 255), RGB(105, 130, 238)};
-constexpr COLORREF kButtonFrame = RGB(0, 60, 115);
-constexpr COLORREF kFieldFrame = RGB(123, 158, 189);
-constexpr COLORREF kGroupFrame = RGB(191, 184, 191);
-
-bool close_to(COLORREF a, COLORREF b, int tolerance) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
-         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
-std::string show(COLORREF c) {
-  std::ostringstream text;
-  text << '(' << int{GetRValue(c)} << ", " << int{GetGValue(c)} << ", " << int{GetBValue(c)} << ')';
-  return text.str();
-}
+using namespace skin_colours;
 
 RECT outer(HWND window) {
   RECT r{};
@@ -45,12 +24,6 @@ RECT outer(HWND window) {
 COLORREF at(HWND window, int x, int y) {
   const RECT r = outer(window);
   return screen_pixel({r.left + x, r.top + y});
-}
-
-COLORREF darkened_face() {
-  const COLORREF f = GetSysColor(COLOR_BTNFACE);
-  auto less = [](int v) { return std::max(v - 32, 0); };
-  return RGB(less(GetRValue(f)), less(GetGValue(f)), less(GetBValue(f)));
 }
 
 class MainWindowSkinTest : public testing::Test {

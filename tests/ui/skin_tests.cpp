@@ -10,11 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "tests/ui/skin_colours.h"
 #include "tests/ui/skin_host.h"
 
 namespace {
 
 using namespace tandrel::skin_host;
+using namespace tandrel::skin_colours;
 using namespace std::chrono_literals;
 
 struct Rgb {
@@ -22,19 +24,6 @@ struct Rgb {
 };
 Rgb rgb(COLORREF c) {
   return {GetRValue(c), GetGValue(c), GetBValue(c)};
-}
-
-bool close_to(COLORREF actual, COLORREF expected, int tolerance) {
-  const Rgb a = rgb(actual), e = rgb(expected);
-  return std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance &&
-         std::abs(a.b - e.b) <= tolerance;
-}
-
-std::string show(COLORREF c) {
-  const Rgb v = rgb(c);
-  std::ostringstream text;
-  text << '(' << v.r << ", " << v.g << ", " << v.b << ')';
-  return text.str();
 }
 
 // Polls until `done` holds; every wait is bounded.
@@ -82,24 +71,6 @@ POINT centre_of(HWND window) {
   RECT r;
   GetWindowRect(window, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// The expected colours of scheme 1.
-constexpr COLORREF kButtonFrame = RGB(0, 60, 115);
-constexpr COLORREF kFieldFrame = RGB(123, 158, 189);
-constexpr COLORREF kGroupFrame = RGB(191, 184, 191);
-struct Band {
-  const char* name;
-  COLORREF top, bottom;
-};
-constexpr Band kNormal{"normal", RGB(255, 255, 255), RGB(226, 223, 214)};
-constexpr Band kHot{"hot", RGB(255, 240, 207), RGB(229, 151, 0)};
-constexpr Band kPressed{"pressed", RGB(209, 204, 193), RGB(242, 241, 238)};
-constexpr Band kFocused{"focused", RGB(206, 231, 255), RGB(105, 130, 238)};
-
-COLORREF darkened_face() {
-  const Rgb f = rgb(GetSysColor(COLOR_BTNFACE));
-  return RGB(std::max(f.r - 32, 0), std::max(f.g - 32, 0), std::max(f.b - 32, 0));
 }
 
 class SkinHost : public ::testing::Test {
