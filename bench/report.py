@@ -78,6 +78,8 @@ def number(value, unit):
         return "–"
     if unit == "bytes":
         return f"{value / 1024:,.0f} KiB"
+    if unit == "clicks":
+        return f"{value:.0f}"
     if unit == "ns":
         return f"{value:,.1f} ns"
     return f"{value:,.2f} {unit}"
@@ -133,6 +135,11 @@ def build_rows(ns, win):
     rows.append(Row("click to texts on screen / 5 ms",
                     f"Click on 按钮1 to five texts on screen (median of {clicks})",
                     f("click_painted_ms"), "ms", aim=5.0, aim_text="< 5 ms", absolute=True))
+    rows.append(Row("click to texts on screen / 5 ms (fastest)",
+                    f"Click on 按钮1 to five texts on screen (fastest of {clicks})",
+                    f("click_painted_ms_min"), "ms", aim=5.0, aim_text="< 5 ms", absolute=True))
+    rows.append(Row("", "Clicks that changed nothing and were made again (not timed)",
+                    f("click_lost"), "clicks"))
     rows.append(Row("", "Executable size", f("tandrel_exe_bytes"), "bytes",
                     f("bare_exe_bytes"), "bare_window.exe"))
     rows.append(Row("", "Peak working set after a calculation",
@@ -188,6 +195,9 @@ def markdown(rows, context, win, note, chart_name):
         "turn, profile T2.5) until WM_GETTEXT of all five result boxes gives the core's "
         "results, then until all five boxes have changed on the screen.",
         "- Memory: GetProcessMemoryInfo from outside while the program runs, after the clicks.",
+        "- The medians carry the aims; the fastest runs are shown beside them because wall-clock "
+        "times under Wine swing widely when other work shares the cores, which the samples "
+        "below show.",
     ]
     samples = win.get("startup_tandrel_ms_samples")
     if samples:
@@ -195,6 +205,8 @@ def markdown(rows, context, win, note, chart_name):
             "",
             f"Start-up samples, ms: tandrel.exe {samples}; bare window "
             f"{win.get('startup_bare_ms_samples', '')}.",
+            "",
+            f"Click samples (to texts on screen), ms: {win.get('click_painted_ms_samples', '')}.",
         ]
     return "\n".join(lines) + "\n"
 

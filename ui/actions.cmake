@@ -25,4 +25,3 @@ target_include_directories(tandrel_actions PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tandrel_actions PRIVATE TANDREL_UPDATE_URL="${TANDREL_UPDATE_URL}"
                                                    TANDREL_FEEDBACK_URL="${TANDREL_FEEDBACK_URL}")
 # web_page.cpp converts with ui/code_page.cpp, which the window's library holds.
-target_link_libraries(tandrel_actions PUBLIC shell32)

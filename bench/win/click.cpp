@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <cstdio>
 #include <string_view>
 
 #include "bench/win/input.h"
@@ -23,6 +22,7 @@ constexpr std::array<std::string_view, 5> kResultBoxes{
 // Either side of the 20-tooth threshold, so that every one of the five texts changes.
 constexpr std::array<std::string_view, 2> kToothCounts{"21", "10"};
 constexpr COLORREF kHotBandTop = RGB(255, 240, 207);
+constexpr int kAttempts = 3;
 
 HWND control_window(HWND main_window, std::string_view name) {
   const auto row = find_control_row(name);
@@ -114,27 +114,29 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
     const ScreenArea before(area);
     if (!before.ok()) return "the screen cannot be read";
 
-    const auto clicked = Clock::now();
-    click_here();
-    {
-      double first = -1, last = -1;
-      wait_until([&] {
-        if (first < 0 && window_text(results[0]) == wanted[0]) first = to_ms(Clock::now() - clicked);
-        if (last < 0 && window_text(results[4]) == wanted[4]) last = to_ms(Clock::now() - clicked);
-        return first >= 0 && last >= 0;
-      }, milliseconds(5000), milliseconds(0));
-      POINT p{}; GetCursorPos(&p);
-      std::fprintf(stderr, "first %.2f last %.2f cursor %ld,%ld win %p\n", first, last, p.x, p.y, (void*)WindowFromPoint(p));
+    std::array<std::wstring, 5> previous;
+    for (std::size_t i = 0; i < results.size(); ++i) previous[i] = window_text(results[i]);
+    const auto shows = [&](const std::array<std::wstring, 5>& texts) {
+      // The last box written first: until it is right, one question per poll.
+      for (std::size_t i = results.size(); i-- > 0;) {
+        if (window_text(results[i]) != texts[i]) return false;
+      }
+      return true;
+    };
+    // Under Wine a click now and then never reaches the button: every box keeps its text. It
+    // is counted and made again after the double-click time, so that it stays a single click.
+    Clock::time_point clicked{};
+    bool written = false;
+    for (int attempt = 0; attempt < kAttempts && !written; ++attempt) {
+      if (attempt > 0) {
+        ++times.lost;
+        Sleep(GetDoubleClickTime() + 50);
+      }
+      clicked = Clock::now();
+      click_here();
+      written = wait_until([&] { return shows(wanted); }, milliseconds(1000), milliseconds(0));
+      if (!written && !shows(previous)) break;
     }
-    const bool written = wait_until(
-        [&] {
-          // The last box written first: until it is right, one question per poll.
-          for (std::size_t i = results.size(); i-- > 0;) {
-            if (window_text(results[i]) != wanted[i]) return false;
-          }
-          return true;
-        },
-        milliseconds(5000), milliseconds(0));
     const auto written_at = Clock::now();
     if (!written) {
       std::string shown;

@@ -12,6 +12,7 @@ namespace tandrel::bench {
 struct ClickTimes {
   std::vector<double> texts_ms;    // all five texts readable with WM_GETTEXT
   std::vector<double> painted_ms;  // all five boxes changed on the screen
+  int lost = 0;                    // clicks that changed nothing and were made again
 };
 
 // Types a tooth count and clicks 按钮1 `warmups + clicks` times in the running tandrel.exe's

@@ -119,6 +119,7 @@ int run(const Settings& settings) {
     std::printf("click_runs=%d\n", settings.clicks);
     print_series("click_texts_ms", times.texts_ms);
     print_series("click_painted_ms", times.painted_ms);
+    std::printf("click_lost=%d\n", times.lost);
     if (!print_peak_memory("tandrel", app.process_id())) return fail("no memory figures");
     if (!app.close(window, std::chrono::milliseconds(10000))) return fail("tandrel.exe hung");
   }

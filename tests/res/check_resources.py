@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Checks the icon group, the version record and the absence of a manifest in built executables.
+"""Checks the icon group, the version record, the absence of a manifest and the imported
+libraries of built executables.
 
 Usage: check_resources.py VERSION EXE...
 
@@ -82,6 +83,10 @@ class Block:
         return self.value[:-2].decode('utf-16-le')
 
 
+SYSTEM_LIBRARIES = {'kernel32.dll', 'user32.dll', 'gdi32.dll', 'comctl32.dll', 'msvcrt.dll',
+                    'version.dll', 'advapi32.dll', 'shell32.dll', 'ole32.dll'}
+
+
 class ExecutableResources(unittest.TestCase):
     """The checks, run for each executable given on the command line."""
 
@@ -90,6 +95,12 @@ class ExecutableResources(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.res = resources(pefile.PE(cls.path, fast_load=False))
+
+    def test_only_system_libraries(self):
+        # A static runtime: nothing to ship beside the executable.
+        pe = pefile.PE(self.path)
+        imported = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
+        self.assertLessEqual(imported, SYSTEM_LIBRARIES)
 
     def test_no_manifest(self):
         self.assertFalse([k for k in self.res if k[0] == RT_MANIFEST])

@@ -37,7 +37,9 @@ void fill_gradient(HDC dc, const RECT& area, Gradient gradient) {
   TRIVERTEX vertices[2] = {vertex(area.left, area.top, gradient.top),
                            vertex(area.right, area.bottom, gradient.bottom)};
   GRADIENT_RECT mesh{0, 1};
-  GradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_V);
+  // gdi32's own entry: msimg32's GradientFill only forwards to it, and would be one more
+  // library to load at start.
+  GdiGradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_V);
 }
 
 void frame(HDC dc, const RECT& a, COLORREF colour) {
