@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/ui/harness.h"
@@ -267,7 +266,7 @@ SystemFrames system_frames(SIZE button_size, SIZE edit_size) {
   SystemFrames frames;
   // Painted when two grabs in a row agree and the frames are no longer the unpainted black.
   std::vector<COLORREF> last_button, last_edit;
-  wait_until_steady([&] {
+  const bool painted = wait_until_steady([&] {
     pump_messages();
     grab.take();
     auto now_button = ring_colours(grab, button);
@@ -277,6 +276,7 @@ SystemFrames system_frames(SIZE button_size, SIZE edit_size) {
     last_edit = std::move(now_edit);
     return same && last_button.front() != RGB(0, 0, 0);
   });
+  if (!painted) return {};
   frames.button = last_button;
   frames.edit = last_edit;
   return frames;
@@ -290,7 +290,7 @@ SIZE size_of(std::string_view name) {
 TEST(StartupTest, FirstLookOnScreenIsTheSkinnedWindow) {
   const SystemFrames system = system_frames(size_of("按钮1"), size_of("齿数框"));
   // The check is only as good as the difference between the two looks.
-  ASSERT_FALSE(system.button.empty());
+  ASSERT_FALSE(system.button.empty()) << "the unskinned controls were never painted";
   ASSERT_NE(system.button.front(), kButtonFrame) << show(system.button.front());
   ASSERT_NE(system.edit.front(), kFieldFrame) << show(system.edit.front());
   // The mouse away from the window: the button's hot look is not its first look.
