@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "bench/win/input.h"
 #include "bench/win/launch.h"
 #include "bench/win/screen.h"
 #include "calc/control_texts.h"
 #include "calc/pulley.h"
+#include "tests/ui/drive.h"
 #include "ui/window_definition.h"
 
 namespace tandrel::bench {
@@ -24,9 +24,18 @@ constexpr std::array<std::string_view, 2> kToothCounts{"21", "10"};
 constexpr COLORREF kHotBandTop = RGB(255, 240, 207);
 constexpr int kAttempts = 3;
 
-HWND control_window(HWND main_window, std::string_view name) {
-  const auto row = find_control_row(name);
-  return row ? find_child(main_window, control_id(*row)) : nullptr;
+// Empty when the box does not answer.
+std::wstring window_text(HWND window) {
+  return drive::window_text(window, milliseconds(2000)).value_or(std::wstring());
+}
+
+// Digits and '-' only: what a tooth count is typed with.
+void type_digits(std::string_view digits) {
+  for (const char c : digits) drive::press_key(c == '-' ? VK_OEM_MINUS : static_cast<WORD>(c));
+}
+
+void move_mouse(POINT screen) {
+  drive::move_mouse(screen, milliseconds(2000));
 }
 
 // Texts here are ASCII (profile names and numbers), the same in every code page.
@@ -66,21 +75,21 @@ RECT window_rect(HWND window) {
 }  // namespace
 
 std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& times) {
-  HWND tooth_box = control_window(main_window, control::tooth_count);
-  HWND profile_box = control_window(main_window, control::profile);
-  HWND button = control_window(main_window, main_window_definition().start_button);
+  HWND tooth_box = drive::find_control(main_window, control::tooth_count);
+  HWND profile_box = drive::find_control(main_window, control::profile);
+  HWND button = drive::find_control(main_window, main_window_definition().start_button);
   std::array<HWND, 5> results{};
   for (std::size_t i = 0; i < results.size(); ++i) {
-    results[i] = control_window(main_window, kResultBoxes[i]);
+    results[i] = drive::find_control(main_window, kResultBoxes[i]);
     if (!results[i]) return "a result box is missing";
   }
   if (!tooth_box || !profile_box || !button) return "a control is missing";
 
   // Input goes to the foreground window.
   const auto in_front = [&] { return GetForegroundWindow() == main_window; };
-  if (!wait_until(in_front, milliseconds(3000))) {
+  if (!drive::wait_until(in_front, milliseconds(3000))) {
     SetForegroundWindow(main_window);
-    if (!wait_until(in_front, milliseconds(3000))) return "the main window is not in front";
+    if (!drive::wait_until(in_front, milliseconds(3000))) return "the main window is not in front";
   }
 
   // The screen area of the five boxes, and each box's inside (its frame left out).
@@ -101,16 +110,19 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
     const std::string_view teeth = kToothCounts[static_cast<std::size_t>(run) % 2];
     const auto wanted = expected_results(profile, teeth);
 
-    click_at(centre(tooth_box));
-    press_key(VK_END);
-    for (int i = 0; i < 8; ++i) press_key(VK_BACK);
+    move_mouse(drive::centre(tooth_box));
+    drive::click_here();
+    drive::press_key(VK_END);
+    for (int i = 0; i < 8; ++i) drive::press_key(VK_BACK);
     type_digits(teeth);
-    if (!wait_until([&] { return window_text(tooth_box) == widen(teeth); }, milliseconds(3000))) {
+    if (!drive::wait_until([&] { return window_text(tooth_box) == widen(teeth); },
+                           milliseconds(3000))) {
       return "the tooth count could not be typed";
     }
-    move_mouse(centre(button));
+    move_mouse(drive::centre(button));
     // The hot band's repaint belongs to the mouse's arrival, not to the click.
-    wait_until([&] { return close_to(screen_pixel(band), kHotBandTop, 6); }, milliseconds(300));
+    drive::wait_until([&] { return close_to(drive::screen_pixel(band), kHotBandTop, 6); },
+                      milliseconds(300));
     const ScreenArea before(area);
     if (!before.ok()) return "the screen cannot be read";
 
@@ -133,8 +145,9 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
         Sleep(GetDoubleClickTime() + 50);
       }
       clicked = Clock::now();
-      click_here();
-      written = wait_until([&] { return shows(wanted); }, milliseconds(1000), milliseconds(0));
+      drive::click_here();
+      written =
+          drive::wait_until([&] { return shows(wanted); }, milliseconds(1000), milliseconds(0));
       if (!written && !shows(previous)) break;
     }
     const auto written_at = Clock::now();
@@ -145,7 +158,7 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
              "' the result boxes show" + shown +
              (GetForegroundWindow() == main_window ? "" : "; the main window is not in front");
     }
-    const bool painted = wait_until(
+    const bool painted = drive::wait_until(
         [&] {
           const ScreenArea now(area);
           for (const RECT& inside : insides) {

@@ -4,11 +4,6 @@
 
 namespace tandrel::bench {
 
-COLORREF screen_pixel(POINT screen) {
-  ScopedGetDC screen_dc(nullptr);
-  return GetPixel(screen_dc.get(), screen.x, screen.y);
-}
-
 ScreenArea::ScreenArea(const RECT& area) : area_(area) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;

@@ -1,4 +1,4 @@
-// Reading what is on the screen: one pixel, or a copy of an area to compare with later.
+// A copy of a screen area, to compare with a later one.
 #pragma once
 
 #include <windows.h>
@@ -7,8 +7,6 @@
 #include <vector>
 
 namespace tandrel::bench {
-
-COLORREF screen_pixel(POINT screen);
 
 // The pixels of a screen area at one moment, row by row.
 class ScreenArea {

@@ -1,7 +1,7 @@
 #include "bench/win/startup.h"
 
 #include "bench/win/bare_window.h"
-#include "bench/win/screen.h"
+#include "tests/ui/drive.h"
 #include "ui/window_definition.h"
 
 namespace tandrel::bench {
@@ -11,8 +11,7 @@ constexpr COLORREF kButtonFrame = RGB(0, 60, 115);
 constexpr auto kTimeout = std::chrono::milliseconds(20000);
 
 std::optional<POINT> button_frame(HWND window) {
-  const auto row = find_control_row(main_window_definition().start_button);
-  HWND button = row ? find_child(window, control_id(*row)) : nullptr;
+  HWND button = drive::find_control(window, main_window_definition().start_button);
   RECT rect{};
   if (!button || !GetWindowRect(button, &rect)) return std::nullopt;
   return POINT{(rect.left + rect.right) / 2, rect.top};
@@ -47,14 +46,14 @@ HWND wait_painted(const Launched& launched, const Program& program,
   std::optional<POINT> probe;
   // Window and point are looked up once: each lookup asks the Wine server, which the starting
   // program needs too, and a shown window does not move.
-  const bool painted = wait_until(
+  const bool painted = drive::wait_until(
       [&] {
         if (!window) {
           window = launched.find_window(program.window_class);
           if (window && visible_at) *visible_at = Clock::now();
         }
         if (window && !probe) probe = program.probe(window);
-        return probe && screen_pixel(*probe) == program.colour;
+        return probe && drive::screen_pixel(*probe) == program.colour;
       },
       timeout);
   return painted ? window : nullptr;
@@ -71,8 +70,8 @@ std::optional<StartUp> time_start_up(const Program& program) {
   const bool exited = launched.close(window, kTimeout);
   // The next start must not be fooled by this window's pixels still on the screen.
   if (probe) {
-    wait_until([&] { return screen_pixel(*probe) != program.colour; },
-               std::chrono::milliseconds(3000));
+    drive::wait_until([&] { return drive::screen_pixel(*probe) != program.colour; },
+                      std::chrono::milliseconds(3000));
   }
   if (!window || !exited) return std::nullopt;
   return times;

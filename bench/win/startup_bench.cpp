@@ -18,6 +18,7 @@
 #include "bench/win/click.h"
 #include "bench/win/launch.h"
 #include "bench/win/startup.h"
+#include "tests/ui/drive.h"
 
 namespace tandrel::bench {
 namespace {
@@ -85,8 +86,8 @@ int fail(const std::string& why) {
 }
 
 int run(const Settings& settings) {
-  const Program tandrel = tandrel_program(windows_path(TANDREL_EXE));
-  const Program bare = bare_program(windows_path(BARE_WINDOW_EXE));
+  const Program tandrel = tandrel_program(drive::windows_path(TANDREL_EXE));
+  const Program bare = bare_program(drive::windows_path(BARE_WINDOW_EXE));
 
   // Start-ups alternate, so that a busy moment of the machine falls on both alike.
   std::vector<double> tandrel_ms, bare_ms, tandrel_visible_ms, bare_visible_ms;

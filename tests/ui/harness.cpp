@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <thread>
-#include <vector>
+#include <utility>
 
+#include "tests/ui/drive.h"
 #include "ui/scoped_gdi.h"
 
 namespace tandrel::gui_test {
@@ -13,72 +14,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The program's path as Wine sees it: a Unix path lies on drive Z:.
-std::wstring program_path() {
-  std::string path = TANDREL_EXE;
-  std::wstring wide(path.begin(), path.end());
-  if (!wide.empty() && wide.front() == L'/') {
-    for (wchar_t& c : wide) c = c == L'/' ? L'\\' : c;
-    wide = L"Z:" + wide;
-  }
-  return wide;
-}
-
-struct WindowSearch {
-  DWORD process_id;
-  HWND found;
-};
-
-BOOL CALLBACK find_main_window(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<WindowSearch*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t class_name[64]{};
-  GetClassNameW(window, class_name, 64);
-  if (owner == search->process_id && IsWindowVisible(window) &&
-      std::wstring_view(class_name) == L"TandrelMainWindow") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-struct ControlSearch {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK find_by_id(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<ControlSearch*>(lparam);
-  if (GetDlgCtrlID(window) == search->id) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-INPUT key_input(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
-void send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+// Every poll of the harness sleeps this long between looks.
+constexpr std::chrono::milliseconds kPause{10};
 
 }  // namespace
 
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!condition()) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
+  return drive::wait_until(condition, timeout, kPause);
 }
 
 bool wait_until_steady(const std::function<bool()>& condition, std::chrono::milliseconds steady,
@@ -97,7 +39,7 @@ bool wait_until_steady(const std::function<bool()>& condition, std::chrono::mill
       return true;
     }
     if (now >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(kPause);
   }
 }
 
@@ -116,32 +58,28 @@ const ControlDefinition& control_definition(std::string_view name) {
 }
 
 App::App() {
-  std::wstring command_line = L"\"" + program_path() + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  const auto started_at = Clock::now();
-  if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &info)) {
-    ADD_FAILURE() << "cannot start " << utf8(command_line) << ", error " << GetLastError();
+  const std::wstring path = drive::windows_path(TANDREL_EXE);
+  drive::Process started = drive::start_program(path);
+  if (!started.handle) {
+    ADD_FAILURE() << "cannot start " << utf8(L"\"" + path + L"\"") << ", error " << started.error;
     return;
   }
-  ScopedHandle thread(info.hThread);
-  process_.reset(info.hProcess);
-  process_id_ = info.dwProcessId;
-  thread_id_ = info.dwThreadId;
+  process_ = std::move(started.handle);
+  process_id_ = started.id;
+  thread_id_ = started.thread_id;
 
-  WindowSearch search{process_id_, nullptr};
+  HWND found = nullptr;
   const bool visible = wait_until([&] {
-    EnumWindows(find_main_window, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
+    found = drive::find_process_window(process_id_, L"TandrelMainWindow");
+    return found != nullptr;
   });
-  start_time_ = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_at);
+  start_time_ =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started.started_at);
   if (!visible) {
     ADD_FAILURE() << "the main window did not appear";
     return;
   }
-  window_ = search.found;
+  window_ = found;
   // Lets the start-up's own activation and painting finish before any input is sent.
   WaitForInputIdle(process_.get(), static_cast<DWORD>(kTimeout.count()));
   // The window activates itself as it is shown; push it to the front only if it did not, since
@@ -170,32 +108,17 @@ App::~App() {
 }
 
 HWND App::control(std::string_view name) const {
-  const auto row = find_control_row(name);
-  if (!row || !window_) return nullptr;
-  ControlSearch search{control_id(*row), nullptr};
-  EnumChildWindows(window_, find_by_id, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return drive::find_control(window_, name);
 }
 
 // How long a control may take to answer a message: a box busy with a 100,000-character
 // paste answers late, one that never answers fails the test instead of hanging it.
-constexpr UINT kAnswerTimeout = 10000;
+constexpr std::chrono::milliseconds kAnswerTimeout{10000};
 
 std::wstring App::text(std::string_view name) const {
   HWND control_window = control(name);
   if (!control_window) return L"<no control>";
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(control_window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeout,
-                           &length)) {
-    return L"<no answer>";
-  }
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutW(control_window, WM_GETTEXT, text.size(),
-                      reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kAnswerTimeout,
-                      &copied);
-  text.resize(copied);
-  return text;
+  return drive::window_text(control_window, kAnswerTimeout).value_or(L"<no answer>");
 }
 
 HWND App::focus() const {
@@ -240,16 +163,7 @@ bool App::wait_for_exit(DWORD* exit_code, std::chrono::milliseconds timeout) {
 }
 
 void press_key(WORD key, bool ctrl, bool shift, bool alt) {
-  std::vector<INPUT> inputs;
-  if (ctrl) inputs.push_back(key_input(VK_CONTROL, false));
-  if (shift) inputs.push_back(key_input(VK_SHIFT, false));
-  if (alt) inputs.push_back(key_input(VK_MENU, false));
-  inputs.push_back(key_input(key, false));
-  inputs.push_back(key_input(key, true));
-  if (alt) inputs.push_back(key_input(VK_MENU, true));
-  if (shift) inputs.push_back(key_input(VK_SHIFT, true));
-  if (ctrl) inputs.push_back(key_input(VK_CONTROL, true));
-  send(inputs);
+  drive::press_key(key, ctrl, shift, alt);
 }
 
 void type_text(std::wstring_view text) {
@@ -264,17 +178,7 @@ void type_text(std::wstring_view text) {
 }
 
 void move_mouse(POINT screen) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-  input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  send({input});
-  wait_until([&] {
-    POINT now{};
-    GetCursorPos(&now);
-    return now.x == screen.x && now.y == screen.y;
-  });
+  drive::move_mouse(screen, kTimeout, kPause);
 }
 
 void click_at(POINT screen) {
@@ -287,25 +191,17 @@ void click_at(POINT screen) {
     std::this_thread::sleep_until(last_time + double_click_time);
   }
   move_mouse(screen);
-  INPUT down{};
-  down.type = INPUT_MOUSE;
-  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  INPUT up = down;
-  up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  send({down, up});
+  drive::click_here();
   last_point = screen;
   last_time = Clock::now();
 }
 
 void click(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  click_at({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  click_at(drive::centre(window));
 }
 
 COLORREF screen_pixel(POINT screen) {
-  ScopedGetDC screen_dc(nullptr);
-  return GetPixel(screen_dc.get(), screen.x, screen.y);
+  return drive::screen_pixel(screen);
 }
 
 bool area_has_colour(const RECT& area, COLORREF colour) {

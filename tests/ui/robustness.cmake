@@ -16,8 +16,8 @@ add_executable(robustness_test
   ${CMAKE_CURRENT_LIST_DIR}/harness.cpp
   # The window's own conversion, so that the expected texts are converted as read_text does.
   ${PROJECT_SOURCE_DIR}/ui/code_page.cpp)
-target_link_libraries(robustness_test PRIVATE tandrel_window_definition tandrel_calc
-                      GTest::gtest_main user32 gdi32 advapi32 psapi ntdll)
+target_link_libraries(robustness_test PRIVATE tandrel_drive tandrel_window_definition tandrel_calc
+                      GTest::gtest_main advapi32 psapi ntdll)
 target_compile_definitions(robustness_test PRIVATE UNICODE _UNICODE NOMINMAX
                                                    TANDREL_EXE="${robustness_program}")
 add_dependencies(robustness_test robustness_program)

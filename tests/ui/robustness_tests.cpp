@@ -6,6 +6,7 @@
 // Not named *_test.cpp: those go into ui_tests; this binary also links the core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <string>
@@ -373,7 +374,10 @@ TEST(InfoBoxRepeated, LeavesNothingBehind) {
   report("after 100 boxes", after);
   expect_steady(before, after);
 
+  // The same windows, in whatever stacking order the boxes left them.
   std::vector<HWND> windows_after = process.top_level_windows();
+  std::sort(windows_before.begin(), windows_before.end());
+  std::sort(windows_after.begin(), windows_after.end());
   EXPECT_EQ(windows_after, windows_before) << "top-level windows came or went";
   for (HWND window : windows_after) EXPECT_FALSE(is_message_box(window)) << "a box is left";
   EXPECT_TRUE(IsWindowEnabled(app.window()));

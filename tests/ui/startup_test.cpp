@@ -7,24 +7,19 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/ui/drive.h"
 #include "tests/ui/harness.h"
+#include "tests/ui/skin_colours.h"
 #include "ui/scoped_gdi.h"
 
 namespace tandrel::gui_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr COLORREF kButtonFrame = RGB(0, 60, 115);
-constexpr COLORREF kFieldFrame = RGB(123, 158, 189);
-
-std::string show(COLORREF c) {
-  std::ostringstream text;
-  text << '(' << int{GetRValue(c)} << ", " << int{GetGValue(c)} << ", " << int{GetBValue(c)} << ')';
-  return text.str();
-}
+using namespace skin_colours;
 
 RECT screen_rect(HWND window) {
   RECT r{};
@@ -32,34 +27,18 @@ RECT screen_rect(HWND window) {
   return r;
 }
 
-// The program's path as Wine sees it: a Unix path lies on drive Z:.
-std::wstring program_path() {
-  const std::string path = TANDREL_EXE;
-  std::wstring wide(path.begin(), path.end());
-  if (!wide.empty() && wide.front() == L'/') {
-    std::replace(wide.begin(), wide.end(), L'/', L'\\');
-    wide = L"Z:" + wide;
-  }
-  return wide;
-}
-
 // A copy of the program started without waiting for its window, so that the window can be
 // caught the moment it appears. Closes it, or ends it if it hangs, when it goes.
 class Launch {
  public:
   Launch() {
-    std::wstring command_line = L"\"" + program_path() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
-      ADD_FAILURE() << "cannot start " << utf8(command_line) << ", error " << GetLastError();
+    drive::Process program = drive::start_program(drive::windows_path(TANDREL_EXE));
+    if (!program.handle) {
+      ADD_FAILURE() << "cannot start " << TANDREL_EXE << ", error " << program.error;
       return;
     }
-    ScopedHandle thread(info.hThread);
-    process_.reset(info.hProcess);
-    process_id_ = info.dwProcessId;
+    process_ = std::move(program.handle);
+    process_id_ = program.id;
   }
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
@@ -111,26 +90,6 @@ class Launch {
   DWORD process_id_ = 0;
   HWND window_ = nullptr;
 };
-
-struct IdSearch {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK match_id(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<IdSearch*>(lparam);
-  if (GetDlgCtrlID(window) != search->id) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
-HWND find_control_of(HWND main_window, std::string_view name) {
-  const auto row = find_control_row(name);
-  if (!row) return nullptr;
-  IdSearch search{control_id(*row), nullptr};
-  EnumChildWindows(main_window, match_id, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 // A copy of a screen area in memory, read pixel by pixel without a call per pixel.
 class ScreenGrab {
@@ -311,11 +270,11 @@ TEST(StartupTest, FirstLookOnScreenIsTheSkinnedWindow) {
 
   // Shown complete: every control is there from the first moment.
   for (const ControlDefinition& definition : main_window_definition().controls) {
-    EXPECT_NE(find_control_of(window, definition.name), nullptr)
+    EXPECT_NE(drive::find_control(window, definition.name), nullptr)
         << definition.name << " missing when the window appeared";
   }
-  FrameWatch button{"按钮1", find_control_of(window, "按钮1"), system.button, 0, {}};
-  FrameWatch tooth_count{"齿数框", find_control_of(window, "齿数框"), system.edit, 0, {}};
+  FrameWatch button{"按钮1", drive::find_control(window, "按钮1"), system.button, 0, {}};
+  FrameWatch tooth_count{"齿数框", drive::find_control(window, "齿数框"), system.edit, 0, {}};
   ASSERT_NE(button.control, nullptr);
   ASSERT_NE(tooth_count.control, nullptr);
 
