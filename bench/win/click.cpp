@@ -146,8 +146,10 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
       }
       clicked = Clock::now();
       drive::click_here();
+      // A pause between polls: each poll is a message the program must answer, and messages
+      // sent to it are handled before its input, so a tight loop would hold the click back.
       written =
-          drive::wait_until([&] { return shows(wanted); }, milliseconds(1000), milliseconds(0));
+          drive::wait_until([&] { return shows(wanted); }, milliseconds(1000), milliseconds(1));
       if (!written && !shows(previous)) break;
     }
     const auto written_at = Clock::now();
