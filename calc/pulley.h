@@ -2,6 +2,7 @@
 // five result texts, written back into the window one after the other.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr std::string_view outside_diameter = "外径框";
 inline constexpr std::string_view root_diameter = "底径框";
 inline constexpr std::string_view groove_bottom_width = "槽底宽框";
 inline constexpr std::string_view full_tooth_depth = "全齿深框";
+// The five result boxes, in the order a calculation writes them.
+inline constexpr std::array<std::string_view, 5> results{
+    pitch_diameter, outside_diameter, root_diameter, groove_bottom_width, full_tooth_depth};
 }  // namespace control
 
 // What the calculation needs of the window. Texts are code page 936 byte strings; an empty

@@ -16,9 +16,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::array<std::string_view, 5> kResultBoxes{
-    control::pitch_diameter, control::outside_diameter, control::root_diameter,
-    control::groove_bottom_width, control::full_tooth_depth};
+constexpr const auto& kResultBoxes = control::results;
 // Either side of the 20-tooth threshold, so that every one of the five texts changes.
 constexpr std::array<std::string_view, 2> kToothCounts{"21", "10"};
 constexpr COLORREF kHotBandTop = RGB(255, 240, 207);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "calc/pulley.h"
 #include "tests/ui/harness.h"
 
 namespace tandrel::gui_test {
@@ -305,8 +306,7 @@ struct WorkedExample {
   std::array<const wchar_t*, 5> results;  // 节径框, 外径框, 底径框, 槽底宽框, 全齿深框
 };
 
-constexpr std::array<std::string_view, 5> kResultBoxes{"节径框", "外径框", "底径框", "槽底宽框",
-                                                       "全齿深框"};
+constexpr const auto& kResultBoxes = control::results;
 
 TEST_F(MainWindowTest, WorkedExamplesByTypingAndClicking) {
   const WorkedExample examples[] = {

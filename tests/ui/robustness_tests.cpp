@@ -22,8 +22,7 @@
 namespace tandrel::gui_test {
 namespace {
 
-constexpr std::array<std::string_view, 5> kResultBoxes{"节径框", "外径框", "底径框", "槽底宽框",
-                                                       "全齿深框"};
+constexpr const auto& kResultBoxes = control::results;
 using Results = std::array<std::wstring, 5>;
 
 // A per-click leak of a single object shows as +1000 after the long runs; a few objects of

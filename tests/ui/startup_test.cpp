@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/pulley.h"
 #include "tests/ui/drive.h"
 #include "tests/ui/harness.h"
 #include "tests/ui/skin_colours.h"
@@ -355,8 +356,7 @@ struct Example {
   std::array<const wchar_t*, 5> results;  // 节径框, 外径框, 底径框, 槽底宽框, 全齿深框
 };
 
-constexpr std::array<std::string_view, 5> kResultBoxes{"节径框", "外径框", "底径框", "槽底宽框",
-                                                       "全齿深框"};
+constexpr const auto& kResultBoxes = control::results;
 
 bool shows(const App& app, const Example& example) {
   if (app.text("节距框") != example.profile || app.text("齿数框") != example.tooth_count) {
