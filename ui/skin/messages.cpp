@@ -151,8 +151,10 @@ LRESULT on_nc_paint(const Control& c, WPARAM wparam) {
   return 0;
 }
 
+// Invalidated only: the several state changes of one click are painted once, after the click's
+// messages (and its command) have been handled, instead of once each while they run.
 void redraw(const Control& c) {
-  RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+  RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 bool tracks_mouse(const Control& c) {
