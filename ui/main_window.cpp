@@ -49,14 +49,14 @@ HBRUSH brush_of(Colour colour) {
   return state().brushes.back().second.get();
 }
 
-HFONT font_of(const FontSpec& spec) {
-  if (spec.char_height == 0) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+HFONT font_of(const FontSpec& wanted) {
+  if (wanted.char_height == 0) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTW font{};
-  font.lfHeight = -spec.char_height;  // negative: character height without internal leading
-  font.lfWeight = spec.weight;
+  font.lfHeight = -wanted.char_height;  // negative: character height without internal leading
+  font.lfWeight = wanted.weight;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;
-  spec.face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  wanted.face.copy(font.lfFaceName, LF_FACESIZE - 1);
   state().fonts.emplace_back(CreateFontIndirectW(&font));
   return state().fonts.back().get();
 }
