@@ -340,19 +340,21 @@ TEST(InfoBoxRepeated, LeavesNothingBehind) {
     }
     // Half the boxes are opened by a click and closed with OK, half by Space and Enter.
     const bool by_mouse = run % 2 == 0;
+    HWND box = nullptr;
+    const auto box_open = [&] { return (box = message_box_of(process)) != nullptr; };
+    bool opened = false;
     if (by_mouse) {
-      click(app.control("按钮1"));
+      opened = click_until(app.control("按钮1"), box_open);
     } else {
       press_key(VK_SPACE);
+      opened = wait_until(box_open);
     }
-    HWND box = nullptr;
-    ASSERT_TRUE(wait_until([&] { return (box = message_box_of(process)) != nullptr; }))
-        << "run " << run << ": no information box";
+    ASSERT_TRUE(opened) << "run " << run << ": no information box";
     EXPECT_FALSE(IsWindowEnabled(app.window())) << "run " << run;
     if (by_mouse) {
       HWND ok = GetDlgItem(box, IDOK);
       ASSERT_NE(ok, nullptr) << "run " << run;
-      click(ok);
+      click_until(ok, [&] { return message_box_of(process) == nullptr; });
     } else {
       ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == box; })) << "run " << run;
       press_key(VK_RETURN);
