@@ -142,19 +142,34 @@ void paint_push_button(HDC dc, const RECT& area, const Control& button, const Sc
   draw_caption(dc, w, text, caption, caption_flags(style, true), style);
 }
 
-void paint_check_box(HDC dc, const RECT& area, const Control& button, const SchemeColours& s) {
-  HWND w = button.window;
-  const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
-  const ButtonState b = state_of(button);
+namespace {
+
+// The ground of a check box or a radio button: the parent's background, then the 13-pixel box
+// and the caption beside it.
+void lay_out_side_box(HDC dc, const RECT& area, HWND w, DWORD style, RECT& box, RECT& caption) {
   paint_parent_background(w, dc);
   FillRect(dc, &area, parent_brush(w, WM_CTLCOLORSTATIC, dc));
-  RECT box, caption;
   split(area, style, 13, box, caption);
+}
+
+// The inside of that box: the state's gradient, flat when disabled.
+void fill_box(HDC dc, const RECT& box, const ButtonState& b, const SchemeColours& s) {
   if (b.enabled) {
     fill_gradient(dc, box, box_fill(b, s));
   } else {
     fill(dc, box, s.face_disabled);
   }
+}
+
+}  // namespace
+
+void paint_check_box(HDC dc, const RECT& area, const Control& button, const SchemeColours& s) {
+  HWND w = button.window;
+  const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
+  const ButtonState b = state_of(button);
+  RECT box, caption;
+  lay_out_side_box(dc, area, w, style, box, caption);
+  fill_box(dc, box, b, s);
   frame(dc, box, b.enabled ? s.field_frame : darkened_button_face());
   const COLORREF mark = b.enabled ? s.mark : s.caption_disabled;
   if (b.checked) {
@@ -174,19 +189,13 @@ void paint_radio_button(HDC dc, const RECT& area, const Control& button, const S
   HWND w = button.window;
   const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   const ButtonState b = state_of(button);
-  paint_parent_background(w, dc);
-  FillRect(dc, &area, parent_brush(w, WM_CTLCOLORSTATIC, dc));
   RECT box, caption;
-  split(area, style, 13, box, caption);
+  lay_out_side_box(dc, area, w, style, box, caption);
   {
     ScopedRegion inside(CreateEllipticRgn(box.left + 1, box.top + 1, box.right, box.bottom));
     ScopedSaveDC saved(dc);
     ExtSelectClipRgn(dc, inside.get(), RGN_AND);
-    if (b.enabled) {
-      fill_gradient(dc, box, box_fill(b, s));
-    } else {
-      fill(dc, box, s.face_disabled);
-    }
+    fill_box(dc, box, b, s);
   }
   ScopedSelect no_brush(dc, GetStockObject(NULL_BRUSH));
   ScopedSelect pen_choice(dc, GetStockObject(DC_PEN));
