@@ -1,10 +1,9 @@
 #include "ui/edit_centring.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "ui/scoped_gdi.h"
+#include "ui/subclass/subclass.h"
 
 namespace tandrel {
 namespace {
@@ -26,7 +25,7 @@ int frame_width(HWND edit) {
 }
 
 LRESULT on_nc_calc_size(HWND edit, WPARAM wparam, LPARAM lparam) {
-  const LRESULT result = DefSubclassProc(edit, WM_NCCALCSIZE, wparam, lparam);
+  const LRESULT result = call_next_proc(edit, WM_NCCALCSIZE, wparam, lparam);
   RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
                         : *reinterpret_cast<RECT*>(lparam);
   client = centred_line(client, line_height(edit));
@@ -42,7 +41,7 @@ HBRUSH background_brush(HWND edit, HDC dc) {
 }
 
 LRESULT on_nc_paint(HWND edit, WPARAM wparam, LPARAM lparam) {
-  const LRESULT result = DefSubclassProc(edit, WM_NCPAINT, wparam, lparam);
+  const LRESULT result = call_next_proc(edit, WM_NCPAINT, wparam, lparam);
   RECT window{};
   GetWindowRect(edit, &window);
   RECT client{};
@@ -68,7 +67,7 @@ LRESULT on_nc_hit_test(HWND edit, LPARAM lparam) {
 }
 
 LRESULT on_set_font(HWND edit, WPARAM font, LPARAM redraw) {
-  DefSubclassProc(edit, WM_SETFONT, font, redraw);
+  call_next_proc(edit, WM_SETFONT, font, redraw);
   SetWindowPos(edit, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return 0;
@@ -85,11 +84,8 @@ LRESULT CALLBACK centring_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lp
       return on_nc_hit_test(edit, lparam);
     case WM_SETFONT:
       return on_set_font(edit, wparam, lparam);
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, centring_proc, kSubclassId);
-      break;
   }
-  return DefSubclassProc(edit, message, wparam, lparam);
+  return call_next_proc(edit, message, wparam, lparam);
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ RECT centred_line(const RECT& inner, int line_height) {
 }
 
 void install_vertical_centring(HWND edit) {
-  SetWindowSubclass(edit, centring_proc, kSubclassId, 0);
+  set_subclass(edit, centring_proc, kSubclassId, 0);
   SetWindowPos(edit, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

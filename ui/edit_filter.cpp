@@ -1,6 +1,6 @@
 #include "ui/edit_filter.h"
 
-#include <commctrl.h>
+#include "ui/subclass/subclass.h"
 
 namespace tandrel {
 namespace {
@@ -13,11 +13,8 @@ LRESULT CALLBACK digits_filter_proc(HWND edit, UINT message, WPARAM wparam, LPAR
     case WM_CHAR:
       if (!passes_digits_filter(wparam)) return 0;
       break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, digits_filter_proc, kSubclassId);
-      break;
   }
-  return DefSubclassProc(edit, message, wparam, lparam);
+  return call_next_proc(edit, message, wparam, lparam);
 }
 
 }  // namespace
@@ -27,7 +24,7 @@ bool passes_digits_filter(WPARAM character) {
 }
 
 void install_digits_filter(HWND edit) {
-  SetWindowSubclass(edit, digits_filter_proc, kSubclassId, 0);
+  set_subclass(edit, digits_filter_proc, kSubclassId, 0);
 }
 
 }  // namespace tandrel

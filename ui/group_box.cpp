@@ -1,6 +1,6 @@
 #include "ui/group_box.h"
 
-#include <commctrl.h>
+#include "ui/subclass/subclass.h"
 
 namespace tandrel {
 namespace {
@@ -28,17 +28,14 @@ LRESULT CALLBACK group_box_proc(HWND group_box, UINT message, WPARAM wparam, LPA
     case WM_CTLCOLORBTN:
       // A button class window would answer with the system's colours.
       return SendMessageW(GetParent(group_box), message, wparam, lparam);
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(group_box, group_box_proc, kSubclassId);
-      break;
   }
-  return DefSubclassProc(group_box, message, wparam, lparam);
+  return call_next_proc(group_box, message, wparam, lparam);
 }
 
 }  // namespace
 
 void install_group_box_fill(HWND group_box) {
-  SetWindowSubclass(group_box, group_box_proc, kSubclassId, 0);
+  set_subclass(group_box, group_box_proc, kSubclassId, 0);
 }
 
 }  // namespace tandrel

@@ -244,9 +244,23 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
     HWND parent = find_control(control.parent);
     if (!parent || !SetParent(current.controls[row], parent)) return false;
   }
-  // Definition order is stacking order, the first on top.
-  for (HWND control : current.controls) {
-    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Definition order is stacking order, the first on top. Children are created beneath their
+  // siblings, so only a control that is not yet below the previous one of its parent moves.
+  for (std::size_t row = 0; row < kControlCount; ++row) {
+    HWND control = current.controls[row];
+    HWND previous = nullptr;
+    for (std::size_t before = row; before-- > 0;) {
+      if (GetParent(current.controls[before]) == GetParent(control)) {
+        previous = current.controls[before];
+        break;
+      }
+    }
+    if (previous ? GetWindow(previous, GW_HWNDNEXT) == control
+                 : GetWindow(control, GW_HWNDPREV) == nullptr) {
+      continue;
+    }
+    SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   for (HWND control : current.controls) ShowWindow(control, SW_SHOWNA);
   return true;

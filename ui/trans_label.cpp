@@ -62,6 +62,8 @@ LRESULT CALLBACK trans_label_proc(HWND label, UINT message, WPARAM wparam, LPARA
       return reinterpret_cast<LRESULT>(font_of(label));
     case WM_NCHITTEST:
       return HTTRANSPARENT;  // the mouse goes to whatever lies beneath
+    case WM_NCPAINT:
+      return 0;  // a caption has no frame: nothing lies outside its client area
   }
   return DefWindowProcW(label, message, wparam, lparam);
 }

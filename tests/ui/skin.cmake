@@ -2,7 +2,7 @@
 # The control skin's test host and its pixel tests, driven under Wine with real mouse input.
 # Included from tests/ui/CMakeLists.txt; needs an X display (DISPLAY) like every GUI test.
 add_executable(skin_host WIN32 ${CMAKE_CURRENT_LIST_DIR}/skin_host.cpp)
-target_link_libraries(skin_host PRIVATE tandrel_skin)
+target_link_libraries(skin_host PRIVATE tandrel_skin comctl32)
 target_link_options(skin_host PRIVATE -municode)
 
 add_executable(skin_test ${CMAKE_CURRENT_LIST_DIR}/skin_tests.cpp)

@@ -9,7 +9,7 @@ namespace tandrel::skin {
 
 class Canvas {
  public:
-  // A bitmap the size of `area`, compatible with `target`, started from what `target` shows
+  // A bitmap the size of `area`, started from what `target` shows
   // there, so that pixels the skin leaves alone keep their look.
   Canvas(HDC target, const RECT& area);
   Canvas(const Canvas&) = delete;

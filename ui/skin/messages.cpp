@@ -1,5 +1,8 @@
 // The message handling of taken-in controls: painting replaced, states tracked, everything
 // else left to the control's own procedure.
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -14,7 +17,7 @@ namespace tandrel::skin {
 namespace {
 
 LRESULT forward(const Control& c, UINT message, WPARAM wparam, LPARAM lparam) {
-  return DefSubclassProc(c.window, message, wparam, lparam);
+  return call_next_proc(c.window, message, wparam, lparam);
 }
 
 // Width of a frame the skin paints in the non-client area: edit boxes with a window border
@@ -155,6 +158,14 @@ LRESULT on_nc_paint(const Control& c, WPARAM wparam) {
 // messages (and its command) have been handled, instead of once each while they run.
 void redraw(const Control& c) {
   RedrawWindow(c.window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
+bool has_non_client_area(HWND window) {
+  RECT outer;
+  RECT client;
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  return width(outer) != client.right || height(outer) != client.bottom;
 }
 
 bool tracks_mouse(const Control& c) {
@@ -302,8 +313,8 @@ LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
   Control& c = *reinterpret_cast<Control*>(data);
   switch (message) {
     case WM_NCDESTROY: {
-      RemoveWindowSubclass(window, control_proc, kSubclassId);
-      const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+      remove_subclass(window, control_proc, kSubclassId);
+      const LRESULT result = call_next_proc(window, message, wparam, lparam);
       forget(window);
       return result;
     }
@@ -324,6 +335,8 @@ LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
       return on_nc_calc_size(c, wparam, lparam);
     case WM_NCPAINT:
       if (frame_width(c) > 0) return on_nc_paint(c, wparam);
+      // Nothing lies outside the client area: the system's painter would only fetch a DC.
+      if (!has_non_client_area(window)) return 0;
       break;
     case WM_MOUSEMOVE:
     case WM_MOUSELEAVE:
@@ -339,7 +352,7 @@ LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
       break;
     case WM_ENABLE:
       if (c.kind != Kind::Button) {
-        const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+        const LRESULT result = call_next_proc(window, message, wparam, lparam);
         if (registered(&c)) redraw(c);
         return result;
       }
@@ -348,7 +361,7 @@ LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
       break;
   }
   if (c.kind == Kind::Button && draws_at_once(message)) return quietly(c, message, wparam, lparam);
-  return DefSubclassProc(window, message, wparam, lparam);
+  return call_next_proc(window, message, wparam, lparam);
 }
 
 }  // namespace tandrel::skin

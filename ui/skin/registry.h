@@ -2,11 +2,10 @@
 #pragma once
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
 
 #include "ui/skin/control.h"
 #include "ui/skin/scheme.h"
+#include "ui/subclass/subclass.h"
 
 namespace tandrel::skin {
 

@@ -32,7 +32,7 @@ Control* take_in(HWND window, const CREATESTRUCTW* create) {
   if (find(window)) return nullptr;
   auto control = std::make_unique<Control>();
   if (!classify(window, create, *control)) return nullptr;
-  if (!SetWindowSubclass(window, control_proc, kSubclassId,
+  if (!set_subclass(window, control_proc, kSubclassId,
                          reinterpret_cast<DWORD_PTR>(control.get()))) {
     return nullptr;
   }
@@ -86,7 +86,7 @@ void switch_off(bool repaint) {
   std::vector<std::unique_ptr<Control>> controls;
   controls.swap(state.controls);
   for (const auto& control : controls) {
-    RemoveWindowSubclass(control->window, control_proc, kSubclassId);
+    remove_subclass(control->window, control_proc, kSubclassId);
   }
   if (repaint) {
     for (const auto& control : controls) refresh(*control);
