@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the benchmark report: a Markdown table and a PNG chart of the ratios.
 
-Usage: report.py CORE_JSON WINDOW_TXT REPORT_MD CHART_PNG [NOTE]
+Usage: report.py CORE_JSON WINDOW_TXT SPREAD_TXT REPORT_MD CHART_PNG [NOTE]
 
 CORE_JSON is Google Benchmark's JSON output of tandrel_bench (with repetitions, so that
-medians exist); WINDOW_TXT holds startup_bench.exe's key=value lines. The chart is drawn as
-SVG and converted with rsvg-convert. Standard library only.
+medians exist); WINDOW_TXT and SPREAD_TXT hold startup_bench.exe's key=value lines, from the
+run with the window system on one CPU (which the aims are judged on) and from the same run
+spread over every CPU. The chart is drawn as SVG and converted with rsvg-convert. Standard
+library only.
 """
 
 import json
@@ -80,12 +82,14 @@ def number(value, unit):
         return f"{value / 1024:,.0f} KiB"
     if unit == "clicks":
         return f"{value:.0f}"
+    if unit == "µs":
+        return f"{value:,.2f} µs"
     if unit == "ns":
         return f"{value:,.1f} ns"
     return f"{value:,.2f} {unit}"
 
 
-def build_rows(ns, win):
+def build_rows(ns, win, spread):
     rows = []
 
     def core(label, what, ours, ref, ref_name, aim, aim_text):
@@ -113,18 +117,17 @@ def build_rows(ns, win):
                     ns.get("BM_calculate_pulley"), "ns", ns.get("BM_conversions_alone"),
                     "the same conversions on plain strings"))
 
-    def f(key):
-        return float(win[key]) if key in win else None
+    def f(key, figures=win):
+        return float(figures[key]) if key in figures else None
 
     runs = win.get("startup_runs", "?")
     rows.append(Row("start-up / bare window (median)",
                     f"Start-up to first skinned paint (median of {runs})",
                     f("startup_tandrel_ms"), "ms", f("startup_bare_ms"), "bare Win32 window",
                     1.3, "≤ 1.3"))
-    rows.append(Row("start-up / bare window (fastest)",
-                    f"Start-up to first skinned paint (fastest of {runs})",
+    rows.append(Row("", f"Start-up to first skinned paint (fastest of {runs})",
                     f("startup_tandrel_ms_min"), "ms", f("startup_bare_ms_min"),
-                    "bare Win32 window", 1.3, "≤ 1.3"))
+                    "bare Win32 window"))
     rows.append(Row("", f"Start-up to main window visible, before its paint (median of {runs})",
                     f("startup_tandrel_visible_ms"), "ms", f("startup_bare_visible_ms"),
                     "bare Win32 window"))
@@ -135,11 +138,19 @@ def build_rows(ns, win):
     rows.append(Row("click to texts on screen / 5 ms",
                     f"Click on 按钮1 to five texts on screen (median of {clicks})",
                     f("click_painted_ms"), "ms", aim=5.0, aim_text="< 5 ms", absolute=True))
-    rows.append(Row("click to texts on screen / 5 ms (fastest)",
-                    f"Click on 按钮1 to five texts on screen (fastest of {clicks})",
-                    f("click_painted_ms_min"), "ms", aim=5.0, aim_text="< 5 ms", absolute=True))
+    rows.append(Row("", f"Click on 按钮1 to five texts on screen (fastest of {clicks})",
+                    f("click_painted_ms_min"), "ms"))
     rows.append(Row("", "Clicks that changed nothing and were made again (not timed)",
                     f("click_lost"), "clicks"))
+    spread_runs = spread.get("startup_runs", "?")
+    rows.append(Row("", f"Spread over every CPU: start-up to first skinned paint (median of "
+                    f"{spread_runs})", f("startup_tandrel_ms", spread), "ms",
+                    f("startup_bare_ms", spread), "bare Win32 window"))
+    rows.append(Row("", f"Spread over every CPU: click on 按钮1 to five texts on screen (median "
+                    f"of {spread.get('click_runs', '?')})", f("click_painted_ms", spread), "ms"))
+    rows.append(Row("", "Wine server round trip, 20,000 in a row (one CPU / spread)",
+                    f("server_round_trip_us"), "µs", f("server_round_trip_us", spread),
+                    "spread over every CPU"))
     rows.append(Row("", "Executable size", f("tandrel_exe_bytes"), "bytes",
                     f("bare_exe_bytes"), "bare_window.exe"))
     rows.append(Row("", "Peak working set after a calculation",
@@ -151,7 +162,7 @@ def build_rows(ns, win):
     return rows
 
 
-def markdown(rows, context, win, note, chart_name):
+def markdown(rows, context, win, spread, note, chart_name):
     now = datetime.now(timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     lines = [
         "# Benchmarks",
@@ -188,25 +199,42 @@ def markdown(rows, context, win, note, chart_name):
         "CreateProcess until the main window is visible and 按钮1's frame shows the skin's "
         "RGB(0, 60, 115) on the screen; the bare window (same outer size and background, no "
         "controls) until its client area shows its background. The two start alternately, "
-        "after warm-ups, and are closed with WM_CLOSE. Wall-clock times under Wine include "
-        "Wine's own process start, which both pay. Everything runs at a raised priority "
-        "where that is allowed.",
+        "after warm-ups, with a quarter of a second between starts, and are closed with "
+        "WM_CLOSE. Wall-clock times under Wine include Wine's own process start, which both "
+        "pay. Everything runs at a raised priority where that is allowed.",
+        "- One CPU: the X server, the Wine server, both programs and the driver run on one "
+        "CPU (taskset), which is what the aims are judged on. Each window operation that is "
+        "not answered inside the process is a round trip to the Wine server; on this virtual "
+        "machine a round trip between two CPUs must wake a sleeping virtual CPU, which costs "
+        "far more than the work itself and grows with the number of round trips, so the same "
+        "run spread over every CPU is shown for comparison (the rows marked so, and the round "
+        "trip row: a tight loop keeps the server awake, which a program's occasional calls "
+        "do not).",
         "- Click: a real SendInput click on 按钮1 after typing the tooth count (21 and 10 in "
         "turn, profile T2.5) until WM_GETTEXT of all five result boxes gives the core's "
         "results, then until all five boxes have changed on the screen.",
         "- Memory: GetProcessMemoryInfo from outside while the program runs, after the clicks.",
-        "- The medians carry the aims; the fastest runs are shown beside them because wall-clock "
-        "times under Wine swing widely when other work shares the cores, which the samples "
-        "below show.",
+        "- The medians carry the aims; the fastest runs and the quartiles below show how "
+        "widely wall-clock times under Wine swing.",
     ]
-    samples = win.get("startup_tandrel_ms_samples")
-    if samples:
+    for title, figures in (("One CPU", win), ("Spread over every CPU", spread)):
+        samples = figures.get("startup_tandrel_ms_samples")
+        if not samples:
+            continue
+        quartiles = ", ".join(
+            f"{name} {figures.get(key + '_q1', '?')}–{figures.get(key + '_q3', '?')}"
+            for name, key in (("tandrel.exe", "startup_tandrel_ms"),
+                              ("bare window", "startup_bare_ms"),
+                              ("click", "click_painted_ms")))
         lines += [
             "",
-            f"Start-up samples, ms: tandrel.exe {samples}; bare window "
-            f"{win.get('startup_bare_ms_samples', '')}.",
+            f"{title}: quartiles (ms) {quartiles}.",
             "",
-            f"Click samples (to texts on screen), ms: {win.get('click_painted_ms_samples', '')}.",
+            f"Start-up samples, ms: tandrel.exe {samples}; bare window "
+            f"{figures.get('startup_bare_ms_samples', '')}.",
+            "",
+            f"Click samples (to texts on screen), ms: "
+            f"{figures.get('click_painted_ms_samples', '')}.",
         ]
     return "\n".join(lines) + "\n"
 
@@ -256,16 +284,17 @@ def escape(text):
 
 
 def main(argv):
-    if len(argv) not in (5, 6):
+    if len(argv) not in (6, 7):
         print(__doc__, file=sys.stderr)
         return 2
-    core_json, window_txt, report_md, chart_png = argv[1:5]
-    note = argv[5] if len(argv) == 6 else ""
+    core_json, window_txt, spread_txt, report_md, chart_png = argv[1:6]
+    note = argv[6] if len(argv) == 7 else ""
     context, ns = core_figures(core_json)
     win = window_figures(window_txt)
-    rows = build_rows(ns, win)
+    spread = window_figures(spread_txt)
+    rows = build_rows(ns, win, spread)
     with open(report_md, "w", encoding="utf-8") as f:
-        f.write(markdown(rows, context, win, note, os.path.basename(chart_png)))
+        f.write(markdown(rows, context, win, spread, note, os.path.basename(chart_png)))
     with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8", delete=False) as svg:
         svg.write(svg_chart(rows))
     try:

@@ -28,19 +28,37 @@ echo "=== core (native) ==="
   --benchmark_display_aggregates_only=true \
   --benchmark_out="$results/core.json" --benchmark_out_format=json
 
-echo "=== window (Wine) ==="
-# A prefix of its own: its Wine server belongs to this run's virtual display and is ended with it,
-# which must not hit the tests' runs in the build's other prefixes.
-display_file=$PWD/$results/display
-prefix=$PWD/$windows/wineprefix-bench
-"${boost[@]}" tests/ui/display.sh start "$display_file" "$prefix" >/dev/null
-trap 'tests/ui/display.sh stop "$display_file" "$prefix"' EXIT
-# Every wait inside is bounded; the outer limit only guards against the unforeseen.
-"${boost[@]}" timeout 1200 tests/ui/wine-display.sh "$display_file" "$prefix" \
-  "$windows/bench/win/startup_bench.exe" | tr -d '\r' | tee "$results/window.txt"
+# The window program under Wine, twice. Every window operation that is not answered inside the
+# process is a round trip to the Wine server (and often the X server). On a virtual machine a
+# round trip between processes on different CPUs wakes a sleeping virtual CPU, which costs far
+# more than the work itself; so the aims are judged with the window system's processes (X
+# server, Wine server, both programs and the driver) on one CPU, and the same run spread over
+# every CPU is reported beside it.
+window_run() {
+  local name=$1 display_file=$PWD/$results/display-$1 prefix=$PWD/$windows/wineprefix-bench
+  shift
+  echo "=== window (Wine, $name) ==="
+  # A prefix of its own: its Wine server belongs to this run's virtual display and is ended
+  # with it, which must not hit the tests' runs in the build's other prefixes.
+  "$@" tests/ui/display.sh start "$display_file" "$prefix" >/dev/null
+  # Every wait inside is bounded; the outer limit only guards against the unforeseen.
+  local status=0
+  "$@" timeout 1200 tests/ui/wine-display.sh "$display_file" "$prefix" \
+    "$windows/bench/win/startup_bench.exe" "${driver_args[@]}" | tr -d '\r' \
+    | tee "$results/window-$name.txt" || status=$?
+  tests/ui/display.sh stop "$display_file" "$prefix"
+  return $status
+}
+trap 'for run in one-cpu spread; do
+  tests/ui/display.sh stop "$PWD/$results/display-$run" "$PWD/$windows/wineprefix-bench" || true
+done' EXIT
+driver_args=()
+window_run one-cpu "${boost[@]}" taskset -c 0
+driver_args=(--runs 20 --clicks 30)
+window_run spread "${boost[@]}"
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 note="Load average (1, 5, 15 min) before the run $load_before, after it $load_after on $(nproc) cores."
 [ -n "${TANDREL_BENCH_NOTE:-}" ] && note="$note $TANDREL_BENCH_NOTE"
-/usr/bin/python3 bench/report.py "$results/core.json" "$results/window.txt" \
-  docs/benchmarks.md docs/benchmarks.png "$note"
+/usr/bin/python3 bench/report.py "$results/core.json" "$results/window-one-cpu.txt" \
+  "$results/window-spread.txt" docs/benchmarks.md docs/benchmarks.png "$note"

@@ -24,7 +24,7 @@ namespace tandrel::bench {
 namespace {
 
 struct Settings {
-  int runs = 20;
+  int runs = 40;
   int warmups = 2;
   int clicks = 50;
 };
@@ -52,8 +52,17 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The value below which `share` of the values lie (nearest rank).
+double quantile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  return values[rank];
+}
+
 void print_series(const char* key, const std::vector<double>& values) {
   std::printf("%s=%.3f\n", key, median(values));
+  std::printf("%s_q1=%.3f\n", key, quantile(values, 0.25));
+  std::printf("%s_q3=%.3f\n", key, quantile(values, 0.75));
   std::printf("%s_min=%.3f\n", key, *std::min_element(values.begin(), values.end()));
   std::printf("%s_max=%.3f\n", key, *std::max_element(values.begin(), values.end()));
   std::printf("%s_samples=", key);
@@ -80,6 +89,26 @@ bool print_peak_memory(const char* prefix, DWORD process_id) {
   return true;
 }
 
+// A closed program's process and windows are gone, but Wine and the X server may still be
+// tidying up after it; the next start should not share the processor with that.
+void settle() {
+  Sleep(250);
+}
+
+// Microseconds per round trip to the Wine server (the cost beneath every window operation that
+// is not answered inside the process): setting a window's user data is exactly one.
+double server_round_trip_us() {
+  HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  if (!window) return 0;
+  constexpr int kTrips = 20000;
+  const auto start = Clock::now();
+  for (int i = 0; i < kTrips; ++i) SetWindowLongPtrW(window, GWLP_USERDATA, i);
+  const double us = to_ms(Clock::now() - start) * 1000.0 / kTrips;
+  DestroyWindow(window);
+  return us;
+}
+
 int fail(const std::string& why) {
   std::fprintf(stderr, "startup_bench: %s\n", why.c_str());
   return 1;
@@ -89,13 +118,16 @@ int run(const Settings& settings) {
   const Program tandrel = tandrel_program(drive::windows_path(TANDREL_EXE));
   const Program bare = bare_program(drive::windows_path(BARE_WINDOW_EXE));
 
+  std::printf("server_round_trip_us=%.2f\n", server_round_trip_us());
   // Start-ups alternate, so that a busy moment of the machine falls on both alike.
   std::vector<double> tandrel_ms, bare_ms, tandrel_visible_ms, bare_visible_ms;
   for (int run = 0; run < settings.warmups + settings.runs; ++run) {
     const auto b = time_start_up(bare);
     if (!b) return fail("the bare window did not start, paint and close");
+    settle();
     const auto t = time_start_up(tandrel);
     if (!t) return fail("tandrel.exe did not start, paint and close");
+    settle();
     if (run < settings.warmups) continue;
     bare_ms.push_back(b->painted_ms);
     bare_visible_ms.push_back(b->visible_ms);
