@@ -73,6 +73,9 @@ LRESULT CALLBACK trans_label_proc(HWND label, UINT message, WPARAM wparam, LPARA
 bool register_trans_label_class(HINSTANCE instance) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
+  // One device context for all captions: each window's first cached DC would otherwise cost
+  // the display driver a fresh DC. Painting leaves the DC's state as it found it.
+  window_class.style = CS_CLASSDC;
   window_class.lpfnWndProc = trans_label_proc;
   window_class.cbWndExtra = sizeof(HFONT);
   window_class.hInstance = instance;
