@@ -167,9 +167,23 @@ TEST_F(SubclassTest, OnlyTheWindowsOwnThreadMaySubclassIt) {
   EXPECT_FALSE(done);
   EXPECT_FALSE(set_subclass(nullptr, link_proc, 1, 0));
   EXPECT_FALSE(set_subclass(window_, nullptr, 1, 0));
-  // Outside any message there is no chain to pass on to; the default procedure answers.
-  EXPECT_EQ(call_next_proc(window_, WM_GETTEXTLENGTH, 0, 0), 0);
   EXPECT_EQ(ping(), 100);
+  EXPECT_EQ(seen, std::vector<std::string>{"own"});
+}
+
+TEST_F(SubclassTest, PassingOnOutsideAMessageReachesTheWindowsOwnProcedure) {
+  ASSERT_TRUE(set_subclass(window_, link_proc, 1, 0));
+  seen.clear();
+  EXPECT_EQ(call_next_proc(window_, kPing, 0, 0), 100);
+  EXPECT_EQ(seen, std::vector<std::string>{"own"});
+  // A window without a chain gets the default procedure.
+  HWND plain = CreateWindowExW(0, L"SubclassTestWindow", L"", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(plain, nullptr);
+  seen.clear();
+  EXPECT_EQ(call_next_proc(plain, kPing, 0, 0), 0);
+  EXPECT_TRUE(seen.empty());
+  DestroyWindow(plain);
 }
 
 }  // namespace

@@ -126,7 +126,10 @@ bool remove_subclass(HWND window, SubclassProc proc, UINT_PTR id) {
 
 LRESULT call_next_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Chain* chain = find(window);
-  if (!chain || chain->depth == 0) return DefWindowProcW(window, message, wparam, lparam);
+  if (!chain) return DefWindowProcW(window, message, wparam, lparam);
+  if (chain->depth == 0) {
+    return CallWindowProcW(chain->own_proc, window, message, wparam, lparam);
+  }
   return run_next(*chain, message, wparam, lparam);
 }
 

@@ -21,6 +21,7 @@ bool set_subclass(HWND window, SubclassProc proc, UINT_PTR id, DWORD_PTR data);
 bool remove_subclass(HWND window, SubclassProc proc, UINT_PTR id);
 
 // From inside a subclass procedure: passes the message on to the next procedure in the chain.
+// Outside any of the window's messages it goes to the window's own procedure.
 LRESULT call_next_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace tandrel
