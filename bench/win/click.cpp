@@ -20,7 +20,7 @@ constexpr const auto& kResultBoxes = control::results;
 // Either side of the 20-tooth threshold, so that every one of the five texts changes.
 constexpr std::array<std::string_view, 2> kToothCounts{"21", "10"};
 constexpr COLORREF kHotBandTop = RGB(255, 240, 207);
-constexpr int kAttempts = 3;
+constexpr int kAttempts = 5;
 
 // Empty when the box does not answer.
 std::wstring window_text(HWND window) {
@@ -141,6 +141,7 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
       if (attempt > 0) {
         ++times.lost;
         Sleep(GetDoubleClickTime() + 50);
+        move_mouse(drive::centre(button));  // in case the pointer was put back meanwhile
       }
       clicked = Clock::now();
       drive::click_here();
@@ -150,14 +151,22 @@ std::string time_clicks(HWND main_window, int warmups, int clicks, ClickTimes& t
           drive::wait_until([&] { return shows(wanted); }, milliseconds(1000), milliseconds(1));
       if (!written && !shows(previous)) break;
     }
-    const auto written_at = Clock::now();
     if (!written) {
       std::string shown;
       for (HWND box : results) shown += " '" + narrow(window_text(box)) + "'";
+      POINT cursor{};
+      GetCursorPos(&cursor);
+      DWORD_PTR state = 0;
+      SendMessageTimeoutW(button, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
       return "after click " + std::to_string(run + 1) + " on '" + std::string(teeth) +
-             "' the result boxes show" + shown +
+             "' the result boxes show" + shown + "; the cursor is at " + std::to_string(cursor.x) +
+             "," + std::to_string(cursor.y) + ", the button spans " +
+             std::to_string(button_rect.left) + "," + std::to_string(button_rect.top) + " to " +
+             std::to_string(button_rect.right) + "," + std::to_string(button_rect.bottom) +
+             ", its state is " + std::to_string(state) +
              (GetForegroundWindow() == main_window ? "" : "; the main window is not in front");
     }
+    const auto written_at = Clock::now();
     const bool painted = drive::wait_until(
         [&] {
           const ScreenArea now(area);
