@@ -55,10 +55,15 @@ done' EXIT
 driver_args=()
 window_run one-cpu "${boost[@]}" taskset -c 0
 driver_args=(--runs 20 --clicks 30)
-window_run spread "${boost[@]}"
+# The comparison run does not carry the aims: if it fails, the report says so and goes on.
+spread_note=""
+if ! window_run spread "${boost[@]}" 2>"$results/window-spread.err"; then
+  spread_note="The run spread over every CPU failed: $(tail -n 1 "$results/window-spread.err")"
+fi
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 note="Load average (1, 5, 15 min) before the run $load_before, after it $load_after on $(nproc) cores."
+[ -n "$spread_note" ] && note="$note $spread_note"
 [ -n "${TANDREL_BENCH_NOTE:-}" ] && note="$note $TANDREL_BENCH_NOTE"
 /usr/bin/python3 bench/report.py "$results/core.json" "$results/window-one-cpu.txt" \
   "$results/window-spread.txt" docs/benchmarks.md docs/benchmarks.png "$note"

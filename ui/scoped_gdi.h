@@ -67,6 +67,24 @@ using ScopedAccelerators = Scoped<HACCEL, scoped_detail::destroy_accelerators>;
 using ScopedWindow = Scoped<HWND, scoped_detail::destroy_window>;
 using ScopedHandle = Scoped<HANDLE, scoped_detail::close_handle>;
 
+// A 32-bit bitmap with top-down rows in a format of its own: unlike a bitmap compatible with a
+// display DC, making one asks the display driver nothing (a round trip to the window server
+// under Wine). `bits`, if given, receives its pixels. Empty for an empty size.
+inline ScopedBitmap make_dib_section(int width, int height, void** bits = nullptr) {
+  if (width <= 0 || height <= 0) return ScopedBitmap();
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top-down rows
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  ScopedBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  if (bits) *bits = pixels;
+  return bitmap;
+}
+
 // GetDC / GetWindowDC paired with ReleaseDC.
 class ScopedGetDC {
  public:

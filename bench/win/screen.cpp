@@ -10,15 +10,8 @@ ScreenArea::ScreenArea(const RECT& area) : area_(area) {
   if (width <= 0 || height <= 0) return;
   ScopedGetDC screen_dc(nullptr);
   ScopedMemoryDC memory(CreateCompatibleDC(screen_dc.get()));
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // top-down rows
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  ScopedBitmap bitmap(CreateDIBSection(memory.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  ScopedBitmap bitmap = make_dib_section(width, height, &bits);
   if (!memory || !bitmap || !bits) return;
   {
     ScopedSelect selected(memory.get(), bitmap.get());

@@ -1,5 +1,7 @@
 #include "bench/win/startup.h"
 
+#include <cstdio>
+
 #include "bench/win/bare_window.h"
 #include "tests/ui/drive.h"
 #include "ui/window_definition.h"
@@ -59,21 +61,36 @@ HWND wait_painted(const Launched& launched, const Program& program,
   return painted ? window : nullptr;
 }
 
-std::optional<StartUp> time_start_up(const Program& program) {
+std::optional<StartUp> time_start_up(const Program& program, std::string& problem) {
   Launched launched(program.path);
-  if (!launched.ok()) return std::nullopt;
+  if (!launched.ok()) {
+    problem = "it could not be started";
+    return std::nullopt;
+  }
   Clock::time_point visible_at{};
   HWND window = wait_painted(launched, program, kTimeout, &visible_at);
   const StartUp times{to_ms(visible_at - launched.started_at()),
                       to_ms(Clock::now() - launched.started_at())};
-  const auto probe = window ? program.probe(window) : std::nullopt;
+  if (!window) {
+    DWORD code = 0;
+    const bool ended = WaitForSingleObject(launched.process(), 0) == WAIT_OBJECT_0 &&
+                       GetExitCodeProcess(launched.process(), &code);
+    char detail[64] = "it is still running";
+    if (ended) std::snprintf(detail, sizeof detail, "it ended with exit code 0x%lx", code);
+    problem = std::string("its window was not painted within 20 s; ") + detail;
+    return std::nullopt;
+  }
+  const auto probe = program.probe(window);
   const bool exited = launched.close(window, kTimeout);
   // The next start must not be fooled by this window's pixels still on the screen.
   if (probe) {
     drive::wait_until([&] { return drive::screen_pixel(*probe) != program.colour; },
                       std::chrono::milliseconds(3000));
   }
-  if (!window || !exited) return std::nullopt;
+  if (!exited) {
+    problem = "it did not end within 20 s of WM_CLOSE";
+    return std::nullopt;
+  }
   return times;
 }
 

@@ -37,7 +37,7 @@ struct StartUp {
   double painted_ms;  // and its first paint is on the screen
 };
 
-// One start-up, the program closed again afterwards; none when it failed.
-std::optional<StartUp> time_start_up(const Program& program);
+// One start-up, the program closed again afterwards; none when it failed, and why in `problem`.
+std::optional<StartUp> time_start_up(const Program& program, std::string& problem);
 
 }  // namespace tandrel::bench

@@ -122,11 +122,12 @@ int run(const Settings& settings) {
   // Start-ups alternate, so that a busy moment of the machine falls on both alike.
   std::vector<double> tandrel_ms, bare_ms, tandrel_visible_ms, bare_visible_ms;
   for (int run = 0; run < settings.warmups + settings.runs; ++run) {
-    const auto b = time_start_up(bare);
-    if (!b) return fail("the bare window did not start, paint and close");
+    std::string problem;
+    const auto b = time_start_up(bare, problem);
+    if (!b) return fail("start " + std::to_string(run + 1) + " of the bare window: " + problem);
     settle();
-    const auto t = time_start_up(tandrel);
-    if (!t) return fail("tandrel.exe did not start, paint and close");
+    const auto t = time_start_up(tandrel, problem);
+    if (!t) return fail("start " + std::to_string(run + 1) + " of tandrel.exe: " + problem);
     settle();
     if (run < settings.warmups) continue;
     bare_ms.push_back(b->painted_ms);

@@ -1,24 +1,6 @@
 #include "ui/skin/canvas.h"
 
 namespace tandrel::skin {
-namespace {
-
-// A 32-bit bitmap of its own format: unlike a bitmap compatible with a display DC, making one
-// needs no question about the display (a round trip to the window server under Wine).
-HBITMAP make_bitmap(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // top-down rows
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  return CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
-
-}  // namespace
 
 Canvas::Canvas(HDC target, const RECT& area)
     : target_(target),
@@ -26,7 +8,7 @@ Canvas::Canvas(HDC target, const RECT& area)
       width_(area.right - area.left),
       height_(area.bottom - area.top),
       dc_(CreateCompatibleDC(target)),
-      bitmap_(make_bitmap(width_, height_)),
+      bitmap_(make_dib_section(width_, height_)),
       selection_(dc_.get(), bitmap_.get()) {
   if (!dc_) bitmap_.reset();
   if (!bitmap_) return;
