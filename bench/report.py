@@ -82,8 +82,6 @@ def number(value, unit):
         return f"{value / 1024:,.0f} KiB"
     if unit == "clicks":
         return f"{value:.0f}"
-    if unit == "µs":
-        return f"{value:,.2f} µs"
     if unit == "ns":
         return f"{value:,.1f} ns"
     return f"{value:,.2f} {unit}"
@@ -148,17 +146,6 @@ def build_rows(ns, win, spread):
                     f("startup_bare_ms", spread), "bare Win32 window"))
     rows.append(Row("", f"Spread over every CPU: click on 按钮1 to five texts on screen (median "
                     f"of {spread.get('click_runs', '?')})", f("click_painted_ms", spread), "ms"))
-    rows.append(Row("", "Wine server round trip, 20,000 in a row (one CPU / spread)",
-                    f("server_round_trip_us"), "µs", f("server_round_trip_us", spread),
-                    "spread over every CPU"))
-    rows.append(Row("", "Executable size", f("tandrel_exe_bytes"), "bytes",
-                    f("bare_exe_bytes"), "bare_window.exe"))
-    rows.append(Row("", "Peak working set after a calculation",
-                    f("tandrel_peak_working_set_bytes"), "bytes",
-                    f("bare_peak_working_set_bytes"), "bare window"))
-    rows.append(Row("", "Peak private memory (pagefile usage)",
-                    f("tandrel_peak_pagefile_bytes"), "bytes", f("bare_peak_pagefile_bytes"),
-                    "bare window"))
     return rows
 
 
@@ -203,13 +190,11 @@ def markdown(rows, context, win, spread, note, chart_name):
         "WM_CLOSE. Wall-clock times under Wine include Wine's own process start, which both "
         "pay. Everything runs at a raised priority where that is allowed.",
         "- One CPU: the X server, the Wine server, both programs and the driver run on one "
-        "CPU (taskset), which is what the aims are judged on. Each window operation that is "
-        "not answered inside the process is a round trip to the Wine server; on this virtual "
-        "machine a round trip between two CPUs must wake a sleeping virtual CPU, which costs "
-        "far more than the work itself and grows with the number of round trips, so the same "
-        "run spread over every CPU is shown for comparison (the rows marked so, and the round "
-        "trip row: a tight loop keeps the server awake, which a program's occasional calls "
-        "do not).",
+        "CPU (taskset), which is what the aims are judged on. Many window operations are "
+        "round trips to the Wine server or the X server, that is, one process waking "
+        "another; on this virtual machine the same programs, the bare window included, run "
+        "1.5 to 4 times slower when those processes are spread over every CPU. That run is "
+        "shown for comparison in the rows marked so.",
         "- Click: a real SendInput click on 按钮1 after typing the tooth count (21 and 10 in "
         "turn, profile T2.5) until WM_GETTEXT of all five result boxes gives the core's "
         "results, then until all five boxes have changed on the screen.",

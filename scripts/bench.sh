@@ -28,12 +28,11 @@ echo "=== core (native) ==="
   --benchmark_display_aggregates_only=true \
   --benchmark_out="$results/core.json" --benchmark_out_format=json
 
-# The window program under Wine, twice. Every window operation that is not answered inside the
-# process is a round trip to the Wine server (and often the X server). On a virtual machine a
-# round trip between processes on different CPUs wakes a sleeping virtual CPU, which costs far
-# more than the work itself; so the aims are judged with the window system's processes (X
-# server, Wine server, both programs and the driver) on one CPU, and the same run spread over
-# every CPU is reported beside it.
+# The window program under Wine, twice. Many window operations are round trips to the
+# Wine server or the X server, one process waking another; on a virtual machine that costs far
+# more across CPUs than the work itself. So the aims are judged with the window system's
+# processes (X server, Wine server, both programs and the driver) on one CPU, and the same run
+# spread over every CPU is reported beside it.
 window_run() {
   local name=$1 display_file=$PWD/$results/display-$1 prefix=$PWD/$windows/wineprefix-bench
   shift

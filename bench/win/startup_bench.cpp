@@ -95,20 +95,6 @@ void settle() {
   Sleep(250);
 }
 
-// Microseconds per round trip to the Wine server (the cost beneath every window operation that
-// is not answered inside the process): setting a window's user data is exactly one.
-double server_round_trip_us() {
-  HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  if (!window) return 0;
-  constexpr int kTrips = 20000;
-  const auto start = Clock::now();
-  for (int i = 0; i < kTrips; ++i) SetWindowLongPtrW(window, GWLP_USERDATA, i);
-  const double us = to_ms(Clock::now() - start) * 1000.0 / kTrips;
-  DestroyWindow(window);
-  return us;
-}
-
 int fail(const std::string& why) {
   std::fprintf(stderr, "startup_bench: %s\n", why.c_str());
   return 1;
@@ -118,7 +104,6 @@ int run(const Settings& settings) {
   const Program tandrel = tandrel_program(drive::windows_path(TANDREL_EXE));
   const Program bare = bare_program(drive::windows_path(BARE_WINDOW_EXE));
 
-  std::printf("server_round_trip_us=%.2f\n", server_round_trip_us());
   // Start-ups alternate, so that a busy moment of the machine falls on both alike.
   std::vector<double> tandrel_ms, bare_ms, tandrel_visible_ms, bare_visible_ms;
   for (int run = 0; run < settings.warmups + settings.runs; ++run) {
