@@ -24,7 +24,7 @@ namespace tandrel::bench {
 namespace {
 
 struct Settings {
-  int runs = 40;
+  int runs = 60;
   int warmups = 2;
   int clicks = 50;
 };

@@ -48,6 +48,8 @@ void refresh(const Control& control) {
     SetWindowPos(w, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // A window not on the screen (or under a hidden parent) is painted in full when it is shown.
+  if (!IsWindowVisible(w)) return;
   constexpr UINT kNow = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN;
   HWND parent = GetParent(w);
   if (control.kind == Kind::Button && button_look(w) == ButtonLook::Group && parent) {
