@@ -146,6 +146,14 @@ def build_rows(ns, win, spread):
                     f("startup_bare_ms", spread), "bare Win32 window"))
     rows.append(Row("", f"Spread over every CPU: click on 按钮1 to five texts on screen (median "
                     f"of {spread.get('click_runs', '?')})", f("click_painted_ms", spread), "ms"))
+    rows.append(Row("", "Executable size", f("tandrel_exe_bytes"), "bytes",
+                    f("bare_exe_bytes"), "bare_window.exe"))
+    rows.append(Row("", "Peak working set after a calculation",
+                    f("tandrel_peak_working_set_bytes"), "bytes",
+                    f("bare_peak_working_set_bytes"), "bare window"))
+    rows.append(Row("", "Peak private memory (pagefile usage)",
+                    f("tandrel_peak_pagefile_bytes"), "bytes", f("bare_peak_pagefile_bytes"),
+                    "bare window"))
     return rows
 
 
