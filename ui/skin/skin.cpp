@@ -33,7 +33,7 @@ Control* take_in(HWND window, const CREATESTRUCTW* create) {
   auto control = std::make_unique<Control>();
   if (!classify(window, create, *control)) return nullptr;
   if (!set_subclass(window, control_proc, kSubclassId,
-                         reinterpret_cast<DWORD_PTR>(control.get()))) {
+                    reinterpret_cast<DWORD_PTR>(control.get()))) {
     return nullptr;
   }
   state.controls.push_back(std::move(control));
