@@ -112,6 +112,24 @@ Gradient box_fill(const ButtonState& b, const SchemeColours& s) {
   return {s.band_normal.bottom, s.band_normal.top};
 }
 
+// The ground of a check box or a radio button: the parent's background, then the 13-pixel box
+// and the caption beside it.
+void lay_out_side_box(HDC dc, const RECT& area, const Control& button, RECT& box, RECT& caption) {
+  HWND w = button.window;
+  paint_parent_background(w, dc);
+  FillRect(dc, &area, parent_brush(w, WM_CTLCOLORSTATIC, dc));
+  split(area, static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE)), 13, box, caption);
+}
+
+// The inside of that box: the state's gradient, flat when disabled.
+void fill_box(HDC dc, const RECT& box, const ButtonState& b, const SchemeColours& s) {
+  if (b.enabled) {
+    fill_gradient(dc, box, box_fill(b, s));
+  } else {
+    fill(dc, box, s.face_disabled);
+  }
+}
+
 }  // namespace
 
 void paint_push_button(HDC dc, const RECT& area, const Control& button, const SchemeColours& s) {
@@ -142,33 +160,10 @@ void paint_push_button(HDC dc, const RECT& area, const Control& button, const Sc
   draw_caption(dc, w, text, caption, caption_flags(style, true), style);
 }
 
-namespace {
-
-// The ground of a check box or a radio button: the parent's background, then the 13-pixel box
-// and the caption beside it.
-void lay_out_side_box(HDC dc, const RECT& area, HWND w, DWORD style, RECT& box, RECT& caption) {
-  paint_parent_background(w, dc);
-  FillRect(dc, &area, parent_brush(w, WM_CTLCOLORSTATIC, dc));
-  split(area, style, 13, box, caption);
-}
-
-// The inside of that box: the state's gradient, flat when disabled.
-void fill_box(HDC dc, const RECT& box, const ButtonState& b, const SchemeColours& s) {
-  if (b.enabled) {
-    fill_gradient(dc, box, box_fill(b, s));
-  } else {
-    fill(dc, box, s.face_disabled);
-  }
-}
-
-}  // namespace
-
 void paint_check_box(HDC dc, const RECT& area, const Control& button, const SchemeColours& s) {
-  HWND w = button.window;
-  const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   const ButtonState b = state_of(button);
   RECT box, caption;
-  lay_out_side_box(dc, area, w, style, box, caption);
+  lay_out_side_box(dc, area, button, box, caption);
   fill_box(dc, box, b, s);
   frame(dc, box, b.enabled ? s.field_frame : darkened_button_face());
   const COLORREF mark = b.enabled ? s.mark : s.caption_disabled;
@@ -186,11 +181,9 @@ void paint_check_box(HDC dc, const RECT& area, const Control& button, const Sche
 }
 
 void paint_radio_button(HDC dc, const RECT& area, const Control& button, const SchemeColours& s) {
-  HWND w = button.window;
-  const auto style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
   const ButtonState b = state_of(button);
   RECT box, caption;
-  lay_out_side_box(dc, area, w, style, box, caption);
+  lay_out_side_box(dc, area, button, box, caption);
   {
     ScopedRegion inside(CreateEllipticRgn(box.left + 1, box.top + 1, box.right, box.bottom));
     ScopedSaveDC saved(dc);
