@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the benchmark report: a Markdown table and a PNG chart of the ratios.
 
-Usage: report.py CORE_JSON WINDOW_TXT SPREAD_TXT REPORT_MD CHART_PNG [NOTE]
+Usage: report.py CORE_JSON WINDOW_TXT SPREAD_TXT RELEASE_TXT REPORT_MD CHART_PNG [NOTE]
 
 CORE_JSON is Google Benchmark's JSON output of tandrel_bench (with repetitions, so that
 medians exist); WINDOW_TXT and SPREAD_TXT hold startup_bench.exe's key=value lines, from the
 run with the window system on one CPU (which the aims are judged on) and from the same run
-spread over every CPU. The chart is drawn as SVG and converted with rsvg-convert. Standard
+spread over every CPU; RELEASE_TXT holds scripts/bench.sh's key=value lines on the shipped
+executables (their sizes). The chart is drawn as SVG and converted with rsvg-convert. Standard
 library only.
 """
 
@@ -87,7 +88,7 @@ def number(value, unit):
     return f"{value:,.2f} {unit}"
 
 
-def build_rows(ns, win, spread):
+def build_rows(ns, win, spread, release):
     rows = []
 
     def core(label, what, ours, ref, ref_name, aim, aim_text):
@@ -146,8 +147,12 @@ def build_rows(ns, win, spread):
                     f("startup_bare_ms", spread), "bare Win32 window"))
     rows.append(Row("", f"Spread over every CPU: click on 按钮1 to five texts on screen (median "
                     f"of {spread.get('click_runs', '?')})", f("click_painted_ms", spread), "ms"))
-    rows.append(Row("", "Executable size", f("tandrel_exe_bytes"), "bytes",
-                    f("bare_exe_bytes"), "bare_window.exe"))
+    rows.append(Row("tandrel.exe / 400 KiB", "Executable size: tandrel.exe, icons included",
+                    f("tandrel_exe_bytes", release), "bytes", f("bare_exe_bytes"),
+                    "bare_window.exe", aim=400 * 1024, aim_text="≤ 400 KiB", absolute=True))
+    rows.append(Row("tandrel-calc.exe / 300 KiB", "Executable size: tandrel-calc.exe",
+                    f("tandrel_calc_exe_bytes", release), "bytes", aim=300 * 1024,
+                    aim_text="≤ 300 KiB", absolute=True))
     rows.append(Row("", "Peak working set after a calculation",
                     f("tandrel_peak_working_set_bytes"), "bytes",
                     f("bare_peak_working_set_bytes"), "bare window"))
@@ -207,6 +212,8 @@ def markdown(rows, context, win, spread, note, chart_name):
         "turn, profile T2.5) until WM_GETTEXT of all five result boxes gives the core's "
         "results, then until all five boxes have changed on the screen.",
         "- Memory: GetProcessMemoryInfo from outside while the program runs, after the clicks.",
+        "- Sizes: the files of the windows preset's Release build, as shipped in the zip of "
+        "`scripts/package.sh` (stripped, unused sections dropped, static C++ runtime).",
         "- The medians carry the aims; the fastest runs and the quartiles below show how "
         "widely wall-clock times under Wine swing.",
     ]
@@ -277,15 +284,16 @@ def escape(text):
 
 
 def main(argv):
-    if len(argv) not in (6, 7):
+    if len(argv) not in (7, 8):
         print(__doc__, file=sys.stderr)
         return 2
-    core_json, window_txt, spread_txt, report_md, chart_png = argv[1:6]
-    note = argv[6] if len(argv) == 7 else ""
+    core_json, window_txt, spread_txt, release_txt, report_md, chart_png = argv[1:7]
+    note = argv[7] if len(argv) == 8 else ""
     context, ns = core_figures(core_json)
     win = window_figures(window_txt)
     spread = window_figures(spread_txt)
-    rows = build_rows(ns, win, spread)
+    release = window_figures(release_txt)
+    rows = build_rows(ns, win, spread, release)
     with open(report_md, "w", encoding="utf-8") as f:
         f.write(markdown(rows, context, win, spread, note, os.path.basename(chart_png)))
     with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8", delete=False) as svg:

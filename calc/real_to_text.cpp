@@ -1,11 +1,11 @@
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "calc/convert.h"
+#include "calc/thirteen_digits.h"
 
 namespace tandrel {
 namespace {
@@ -28,6 +28,18 @@ char* write_non_finite(std::uint64_t bits, char* out) {
   return write_literal(negative ? "-1.#QNAN" : "1.#QNAN", out);
 }
 
+// The last 2 * pairs decimal digits of `value`, in pairs, ending at out + 2 * pairs.
+void write_digit_pairs(std::uint32_t value, char* out, int pairs) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = pairs - 1; i >= 0; --i) {
+    std::memcpy(out + 2 * i, kPairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+}
+
 }  // namespace
 
 char* write_real(double x, char* out) {
@@ -39,33 +51,14 @@ char* write_real(double x, char* out) {
   }
   if ((bits >> 63) != 0) *out++ = '-';
 
-  // The first 17 significant digits, correctly rounded from the exact value:
-  // "d.dddddddddddddddde±XX". std::to_chars breaks an exact tie at the 17th digit to even, not up.
-  // That cannot change the 13 digits kept below: the two candidates differ there only when the
-  // lower one ends in 4999 and the upper one in 5000, and then the upper one is the even one.
-  char scientific[32];
-  const char* const end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(x),
-                                        std::chars_format::scientific, 16)
-                              .ptr;
-  char digits[17];
-  digits[0] = scientific[0];
-  std::memcpy(digits + 1, scientific + 2, 16);
-  const char* const sign = scientific + 19;  // right after the 'e'
-  int exponent = 0;
-  for (const char* c = sign + 1; c != end; ++c) exponent = exponent * 10 + (*c - '0');
-  if (*sign == '-') exponent = -exponent;
-
-  // Cut to 13 digits, half up by the 14th.
-  if (digits[13] >= '5') {
-    int i = 12;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits[0] = '1';  // all nines: 1 followed by zeros, one decade up
-      ++exponent;
-    }
-  }
+  // The 13 digits of the two cuts, then the trailing zeros dropped.
+  const SignificantDigits cut = thirteen_digits(std::fabs(x));
+  const int exponent = cut.exponent;
+  // Written in pairs: the first five digits as three pairs, whose leading '0' falls before them.
+  char written[14];
+  const char* const digits = written + 1;
+  write_digit_pairs(static_cast<std::uint32_t>(cut.digits / 100'000'000), written, 3);
+  write_digit_pairs(static_cast<std::uint32_t>(cut.digits % 100'000'000), written + 6, 4);
   int kept = 13;
   while (kept > 1 && digits[kept - 1] == '0') --kept;
 

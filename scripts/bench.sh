@@ -13,7 +13,7 @@ windows=${TANDREL_WINDOWS_BUILD_DIR:-build/windows}
 cmake --preset native -B "$native" >/dev/null
 cmake --build "$native" -j2 --target tandrel_bench
 cmake --preset windows -B "$windows" >/dev/null
-cmake --build "$windows" -j2 --target startup_bench
+cmake --build "$windows" -j2 --target startup_bench tandrel-calc
 
 results=$windows/bench-results
 mkdir -p "$results" docs
@@ -21,6 +21,12 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # A raised priority (where allowed) keeps other work on the machine from landing in the figures.
 boost=()
 if nice -n -10 true 2>/dev/null; then boost=(nice -n -10); fi
+
+echo "=== shipped executables ==="
+{
+  echo "tandrel_exe_bytes=$(stat -c %s "$windows/ui/tandrel.exe")"
+  echo "tandrel_calc_exe_bytes=$(stat -c %s "$windows/cli/tandrel-calc.exe")"
+} | tee "$results/release.txt"
 
 echo "=== core (native) ==="
 # Repetitions give medians that hold on a busy machine; the report reads the JSON file.
@@ -65,4 +71,5 @@ note="Load average (1, 5, 15 min) before the run $load_before, after it $load_af
 [ -n "$spread_note" ] && note="$note $spread_note"
 [ -n "${TANDREL_BENCH_NOTE:-}" ] && note="$note $TANDREL_BENCH_NOTE"
 /usr/bin/python3 bench/report.py "$results/core.json" "$results/window-one-cpu.txt" \
-  "$results/window-spread.txt" docs/benchmarks.md docs/benchmarks.png "$note"
+  "$results/window-spread.txt" "$results/release.txt" docs/benchmarks.md docs/benchmarks.png \
+  "$note"

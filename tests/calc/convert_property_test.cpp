@@ -297,6 +297,35 @@ TEST(ConvertProperty, RealToTextOfRandomBitPatterns) {
   }
 }
 
+// Reals of the sizes that tables and drawings hold (1e-10 to 1e34), where the writer scales
+// with one exact power of ten: random mantissas, and texts with 13 digits then a near-half
+// (4999..., 5000...) or a near-whole (0000..., 9999...) tail.
+TEST(ConvertProperty, RealToTextOfEverydaySizes) {
+  Random r(seed() + 5);
+  const std::uint64_t n = case_count(4000);
+  int failures = 0;
+  static const char* const tails[] = {"4999", "5000", "49995", "49994", "0000", "9999", ""};
+  for (std::uint64_t i = 0; i < n && failures < 10; ++i) {
+    double x = 0;
+    if (r.chance(50)) {
+      const std::uint64_t exponent_bits = static_cast<std::uint64_t>(r.in(1023 - 34, 1023 + 113));
+      x = std::bit_cast<double>((exponent_bits << 52) | (r.bits() >> 12));
+    } else {
+      std::string digits(1, static_cast<char>('0' + r.in(1, 9)));
+      digits += r.digits(12);
+      digits += r.pick(tails);
+      digits += r.digits(r.in(0, 5));
+      x = exact::nearest_double({digits, r.in(-10, 34)});
+    }
+    if (r.chance(50)) x = -x;
+    const auto result = writes_and_reads_back(x);
+    if (!result) {
+      ++failures;
+      ADD_FAILURE() << "seed " << seed() + 5 << " case " << i << ": " << result.message();
+    }
+  }
+}
+
 // Reals whose exact expansion has 18 digits ending in 5: a tie at the 17-digit cut.
 TEST(ConvertProperty, RealToTextAtSeventeenDigitTies) {
   Random r(seed() + 3);
