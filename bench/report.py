@@ -7,7 +7,7 @@ CORE_JSON is Google Benchmark's JSON output of tandrel_bench (with repetitions, 
 medians exist); WINDOW_TXT and SPREAD_TXT hold startup_bench.exe's key=value lines, from the
 run with the window system on one CPU (which the aims are judged on) and from the same run
 spread over every CPU; RELEASE_TXT holds scripts/bench.sh's key=value lines on the shipped
-executables (their sizes). The chart is drawn as SVG and converted with rsvg-convert. Standard
+executables (their sizes) and bench/table_bench.py's on the largest table. The chart is drawn as SVG and converted with rsvg-convert. Standard
 library only.
 """
 
@@ -147,6 +147,11 @@ def build_rows(ns, win, spread, release):
                     f("startup_bare_ms", spread), "bare Win32 window"))
     rows.append(Row("", f"Spread over every CPU: click on 按钮1 to five texts on screen (median "
                     f"of {spread.get('click_runs', '?')})", f("click_painted_ms", spread), "ms"))
+    table_runs = release.get("table_runs", "?")
+    rows.append(Row("largest table / mawk",
+                    f"`tandrel-calc --tsv --range 1 1000000 T5` (median of {table_runs})",
+                    f("table_ours_ms", release), "ms", f("table_awk_ms", release),
+                    "mawk one-liner with printf", 1 / 1.6, "≥ 1.6x faster (≤ 0.62)"))
     rows.append(Row("tandrel.exe / 400 KiB", "Executable size: tandrel.exe, icons included",
                     f("tandrel_exe_bytes", release), "bytes", f("bare_exe_bytes"),
                     "bare_window.exe", aim=400 * 1024, aim_text="≤ 400 KiB", absolute=True))
@@ -162,7 +167,7 @@ def build_rows(ns, win, spread, release):
     return rows
 
 
-def markdown(rows, context, win, spread, note, chart_name):
+def markdown(rows, context, win, spread, release, note, chart_name):
     now = datetime.now(timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     lines = [
         "# Benchmarks",
@@ -212,11 +217,23 @@ def markdown(rows, context, win, spread, note, chart_name):
         "turn, profile T2.5) until WM_GETTEXT of all five result boxes gives the core's "
         "results, then until all five boxes have changed on the screen.",
         "- Memory: GetProcessMemoryInfo from outside while the program runs, after the clicks.",
+        "- Largest table: `bench/table_bench.py`, whole processes writing to /dev/null, natively "
+        "(Release), the companion and a mawk one-liner that prints the same columns with "
+        "printf (profile constants inlined, `%.3f` for the diameters), alternately after a "
+        "warm-up each; the medians of the wall-clock times.",
         "- Sizes: the files of the windows preset's Release build, as shipped in the zip of "
         "`scripts/package.sh` (stripped, unused sections dropped, static C++ runtime).",
         "- The medians carry the aims; the fastest runs and the quartiles below show how "
         "widely wall-clock times under Wine swing.",
     ]
+    if release.get("table_ours_ms_samples"):
+        lines += [
+            "",
+            f"Largest table, ms: tandrel-calc {release['table_ours_ms_samples']}; mawk "
+            f"{release.get('table_awk_ms_samples', '')}. Median CPU time (user and system): "
+            f"tandrel-calc {release.get('table_ours_cpu_ms', '?')} ms, mawk "
+            f"{release.get('table_awk_cpu_ms', '?')} ms.",
+        ]
     for title, figures in (("One CPU", win), ("Spread over every CPU", spread)):
         samples = figures.get("startup_tandrel_ms_samples")
         if not samples:
@@ -295,7 +312,8 @@ def main(argv):
     release = window_figures(release_txt)
     rows = build_rows(ns, win, spread, release)
     with open(report_md, "w", encoding="utf-8") as f:
-        f.write(markdown(rows, context, win, spread, note, os.path.basename(chart_png)))
+        f.write(markdown(rows, context, win, spread, release, note,
+                         os.path.basename(chart_png)))
     with tempfile.NamedTemporaryFile("w", suffix=".svg", encoding="utf-8", delete=False) as svg:
         svg.write(svg_chart(rows))
     try:

@@ -1,5 +1,6 @@
 #include "calc/pulley.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "calc/convert.h"
@@ -26,28 +27,37 @@ double read_real(WindowOperations& window, std::string_view control_name) {
   return text_to_real(as_text(window.read_text(control_name)));
 }
 
+// The text of real_to_text, written from a buffer of its own.
+void write_real_text(WindowOperations& window, std::string_view control_name, double x) {
+  char text[max_real_text];
+  const char* const end = write_real(x, text);
+  window.write_text(control_name, std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 // Each result is written before the next is computed, and later steps read the written text
 // back, so the displayed values are exactly what the next step works with.
 void calculate_profile(WindowOperations& window, const Profile& profile) {
   double z = read_real(window, control::tooth_count);
   const double dj = round_to_places(z * profile.pitch / pi, 3);
-  window.write_text(control::pitch_diameter, real_to_text(dj));
+  write_real_text(window, control::pitch_diameter, dj);
 
   const double da = read_real(window, control::pitch_diameter) - profile.outside_reduction;
-  window.write_text(control::outside_diameter, real_to_text(da));
+  write_real_text(window, control::outside_diameter, da);
 
   z = read_real(window, control::tooth_count);
   const ToothRange& range =
       z - tooth_threshold > threshold_tolerance ? profile.over_20 : profile.up_to_20;
 
   const double df = read_real(window, control::outside_diameter) - range.root_reduction;
-  window.write_text(control::root_diameter, real_to_text(df));
+  write_real_text(window, control::root_diameter, df);
 
-  window.write_text(control::groove_bottom_width, real_to_text(range.groove_bottom_width));
-  window.write_text(control::full_tooth_depth,
-                    range.depth_is_integer
-                        ? int_to_text(static_cast<std::int32_t>(range.full_tooth_depth))
-                        : real_to_text(range.full_tooth_depth));
+  write_real_text(window, control::groove_bottom_width, range.groove_bottom_width);
+  if (range.depth_is_integer) {
+    window.write_text(control::full_tooth_depth,
+                      int_to_text(static_cast<std::int32_t>(range.full_tooth_depth)));
+  } else {
+    write_real_text(window, control::full_tooth_depth, range.full_tooth_depth);
+  }
 }
 
 }  // namespace

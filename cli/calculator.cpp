@@ -1,6 +1,5 @@
 #include "cli/calculator.h"
 
-#include "calc/convert.h"
 #include "calc/pulley.h"
 #include "cli/encoding.h"
 
@@ -10,7 +9,7 @@ Calculator::Calculator(std::string_view profile) {
   window_.write_text(control::profile, profile);
 }
 
-bool Calculator::compute(std::string_view teeth, Row& row, std::string& message) {
+bool Calculator::compute(std::string_view teeth, std::string& message) {
   // One window for all rows, as in the program: every run that passes the checks writes all
   // five fields, and a run that shows the box is told apart by the box.
   const size_t boxes_before = window_.info_boxes().size();
@@ -20,14 +19,18 @@ bool Calculator::compute(std::string_view teeth, Row& row, std::string& message)
     message = cp936_to_utf8(window_.info_boxes().back().text);
     return false;
   }
-  static constexpr std::string_view fields[] = {
-      control::pitch_diameter, control::outside_diameter, control::root_diameter,
-      control::groove_bottom_width, control::full_tooth_depth};
-  row[0] = cp936_to_utf8(real_to_text(text_to_real(teeth)));
-  for (size_t i = 0; i < std::size(fields); ++i) {
-    row[i + 1] = cp936_to_utf8(window_.read_text(fields[i]));
-  }
+  count_size_ = static_cast<std::size_t>(write_real(text_to_real(teeth), count_) - count_);
   return true;
+}
+
+std::string_view Calculator::cell(std::size_t i) const {
+  return i == 0 ? std::string_view(count_, count_size_) : window_.text(control::results[i - 1]);
+}
+
+Row Calculator::row() const {
+  Row row;
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = cp936_to_utf8(cell(i));
+  return row;
 }
 
 }  // namespace tandrel::cli

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "calc/control_texts.h"
+#include "calc/convert.h"
 
 namespace tandrel::cli {
 
@@ -17,11 +19,20 @@ class Calculator {
   // `profile` is a code page 936 text, normally one of the four profile names.
   explicit Calculator(std::string_view profile);
 
-  // Fills `row`, or gives the text of the information box the window would show instead.
-  bool compute(std::string_view teeth, Row& row, std::string& message);
+  // Runs the calculation; false when the window would show the information box instead, whose
+  // text (UTF-8) then goes to `message`.
+  bool compute(std::string_view teeth, std::string& message);
+
+  // After a run that succeeded: cell 0 is the tooth count as the calculation read it, cells 1
+  // to 5 are dj, da, df, br and hg, all in code page 936, valid until the next run.
+  std::string_view cell(std::size_t i) const;
+  // The same cells in UTF-8.
+  Row row() const;
 
  private:
   ControlTexts window_;
+  char count_[max_real_text];
+  std::size_t count_size_ = 0;
 };
 
 }  // namespace tandrel::cli

@@ -6,11 +6,6 @@
 namespace tandrel::cli {
 namespace {
 
-bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Decodes one UTF-8 character at `i`; false on a malformed, overlong or surrogate sequence.
 bool next_code_point(std::string_view text, size_t& i, char32_t& code_point) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -58,6 +53,11 @@ bool is_wide(char32_t c) {
 }
 
 }  // namespace
+
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 Conversion utf8_to_cp936(std::string_view utf8, std::string& cp936) {
   if (is_ascii(utf8)) {

@@ -15,6 +15,9 @@ Conversion utf8_to_cp936(std::string_view utf8, std::string& cp936);
 // A3 B2 A3 B1 -> "２１"; a byte sequence that is not code page 936 becomes U+FFFD.
 std::string cp936_to_utf8(std::string_view cp936);
 
+// True when every byte is below 0x80: the text reads the same in UTF-8 and code page 936.
+bool is_ascii(std::string_view text);
+
 // Columns a UTF-8 text takes in a terminal: 2 for East Asian wide and full-width characters.
 size_t display_width(std::string_view utf8);
 

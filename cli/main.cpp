@@ -56,26 +56,27 @@ int compute(const std::string& profile, const std::vector<std::string>& teeth,
             const Options& options) {
   Calculator calculator(profile);
   Output out(stdout);
-  Row row;
   std::string message;
   ColumnWidths widths{};
   if (!options.tsv) {
     // A first pass finds the column widths, so that nothing need be held for the second.
     fit_columns(table_header, widths);
     for_each_count(teeth, options, [&](std::string_view count) {
-      if (calculator.compute(count, row, message)) fit_columns(row, widths);
+      if (calculator.compute(count, message)) fit_columns(calculator.row(), widths);
     });
     out.write(table_line(table_header, widths));
   }
   int status = 0;
   for_each_count(teeth, options, [&](std::string_view count) {
-    if (calculator.compute(count, row, message)) {
-      out.write(options.tsv ? tsv_line(row) : table_line(row, widths));
-    } else {
+    if (!calculator.compute(count, message)) {
       out.flush();
       message += '\n';
       std::fwrite(message.data(), 1, message.size(), stderr);
       status = exit_empty_count;
+    } else if (options.tsv) {
+      write_tsv_line(calculator, out);
+    } else {
+      out.write(table_line(calculator.row(), widths));
     }
   });
   return status;

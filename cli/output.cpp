@@ -6,14 +6,28 @@ namespace tandrel::cli {
 
 const Row table_header = {"齿数", "节径dj", "外径da", "底径df", "槽底宽br", "全齿深hg"};
 
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+}  // namespace
+
 void Output::write(std::string_view text) {
   buffer_.append(text);
-  if (buffer_.size() >= 1 << 16) flush();
+  if (buffer_.size() >= kBlock) write_out();
+}
+
+void Output::write(char c) {
+  buffer_.push_back(c);
+}
+
+void Output::write_out() {
+  if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
+  buffer_.clear();
 }
 
 void Output::flush() {
-  if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
-  buffer_.clear();
+  write_out();
   std::fflush(stream_);
 }
 
@@ -36,14 +50,18 @@ std::string table_line(const Row& row, const ColumnWidths& widths) {
   return line;
 }
 
-std::string tsv_line(const Row& row) {
-  std::string line;
-  for (size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) line += '\t';
-    line += row[i];
+void write_tsv_line(const Calculator& calculator, Output& out) {
+  for (std::size_t i = 0; i < table_header.size(); ++i) {
+    if (i > 0) out.write('\t');
+    const std::string_view cell = calculator.cell(i);
+    // The results are always ASCII; a tooth count read from a text may not be.
+    if (is_ascii(cell)) {
+      out.write(cell);
+    } else {
+      out.write(cp936_to_utf8(cell));
+    }
   }
-  line += '\n';
-  return line;
+  out.write('\n');
 }
 
 }  // namespace tandrel::cli

@@ -10,7 +10,8 @@
 
 namespace tandrel::cli {
 
-// Buffered UTF-8 output to a C stream; stdout is flushed before anything goes to stderr.
+// Buffered UTF-8 output to a C stream, in blocks of a mebibyte; stdout is flushed before anything
+// goes to stderr.
 class Output {
  public:
   explicit Output(std::FILE* stream) : stream_(stream) {}
@@ -19,9 +20,13 @@ class Output {
   Output& operator=(const Output&) = delete;
 
   void write(std::string_view text);
+  void write(char c);
+  // Writes what the buffer holds and flushes the stream.
   void flush();
 
  private:
+  void write_out();
+
   std::FILE* stream_;
   std::string buffer_;
 };
@@ -37,7 +42,7 @@ void fit_columns(const Row& row, ColumnWidths& widths);
 // A table line: each cell right-aligned in its column by display width, two blanks apart.
 std::string table_line(const Row& row, const ColumnWidths& widths);
 
-// A TSV line: the six cells tab-separated.
-std::string tsv_line(const Row& row);
+// A TSV line: the six cells of the calculator's last run, tab-separated, straight into `out`.
+void write_tsv_line(const Calculator& calculator, Output& out);
 
 }  // namespace tandrel::cli

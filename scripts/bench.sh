@@ -11,7 +11,7 @@ native=${TANDREL_NATIVE_BUILD_DIR:-build/native}
 windows=${TANDREL_WINDOWS_BUILD_DIR:-build/windows}
 
 cmake --preset native -B "$native" >/dev/null
-cmake --build "$native" -j2 --target tandrel_bench
+cmake --build "$native" -j2 --target tandrel_bench tandrel-calc
 cmake --preset windows -B "$windows" >/dev/null
 cmake --build "$windows" -j2 --target startup_bench tandrel-calc
 
@@ -27,6 +27,10 @@ echo "=== shipped executables ==="
   echo "tandrel_exe_bytes=$(stat -c %s "$windows/ui/tandrel.exe")"
   echo "tandrel_calc_exe_bytes=$(stat -c %s "$windows/cli/tandrel-calc.exe")"
 } | tee "$results/release.txt"
+
+echo "=== largest table: tandrel-calc against a mawk one-liner (native) ==="
+"${boost[@]}" /usr/bin/python3 bench/table_bench.py "$native/cli/tandrel-calc" \
+  | tee -a "$results/release.txt"
 
 echo "=== core (native) ==="
 # Repetitions give medians that hold on a busy machine; the report reads the JSON file.

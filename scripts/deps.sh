@@ -6,6 +6,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools    # Windows build
   wine wine64 xvfb xauth x11-utils fonts-wqy-zenhei locales                # running it on Linux
   icoutils python3-pefile librsvg2-bin imagemagick                         # resources and screenshots
+  mawk                                                                     # the table benchmark's reference
   clang libclang-rt-14-dev                                                 # fuzzing
 )
 missing=()

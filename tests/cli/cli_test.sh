@@ -5,7 +5,7 @@ set -uo pipefail
 
 cases=(tsv table negative_count full_width gbk range empty_count unknown_profile
   profile_case bad_option missing_argument help bad_range range_too_long not_in_cp936
-  not_utf8)
+  not_utf8 longest_tables)
 if [ "${1:-}" = --list ]; then
   echo "${cases[@]}"
   exit 0
@@ -88,6 +88,33 @@ case $case_name in
 " '' --tsv --range 20 21 T2.5 10
     expect 0 "-1${T}-3.183${T}-5.183${T}-10.383${T}6.02${T}2.6
 " '' --range -1 -1 --tsv T10
+    ;;
+  longest_tables)
+    # The largest tables, byte for byte as before their path was made fast: checksums of the
+    # whole output recorded from the earlier implementation, and rows of both ends to show.
+    declare -A checksums=(
+      [T2.5]=21bb6d72c23d234b919b9c7adc8399fc68a1494712fda4f313fa1030e3d52cb1
+      [T5]=af1210659c2a3821f28572f261350c4ca43c5de895f74b2cc36d3e09c2f55a86
+      [T10]=678dc8187f325b5d0c401c8aaba793c4fc69afc24d445316a2e4cf18d2e1dee7
+      [T20]=4596cd04c346d7ca5ac2039e634dff56d516b524647f4cd37e3d6cd26c310b3a)
+    for profile in T2.5 T5 T10 T20; do
+      sum=$("${run[@]}" --tsv --range 1 1000000 "$profile" | sha256sum | cut -d' ' -f1)
+      if [ "$sum" != "${checksums[$profile]}" ]; then
+        echo "FAIL: the $profile table 1..1000000 changed (sha256 $sum)"
+        failed=1
+      fi
+    done
+    rows=$("${run[@]}" --tsv --range 1 1000000 T10 | sed -n '1p;20p;21p;999999p;1000000p')
+    want="1${T}3.183${T}1.183${T}-4.017${T}6.02${T}2.6
+20${T}63.662${T}61.662${T}56.462${T}6.02${T}2.6
+21${T}66.845${T}64.845${T}58.045${T}6.57${T}3.4
+999999${T}3183095.678${T}3183093.678${T}3183086.878${T}6.57${T}3.4
+1000000${T}3183098.861${T}3183096.861${T}3183090.061${T}6.57${T}3.4"
+    if [ "$rows" != "$want" ]; then
+      echo "FAIL: rows of the T10 table"
+      diff <(printf '%s\n' "$want") <(printf '%s\n' "$rows")
+      failed=1
+    fi
     ;;
   empty_count)
     # The empty count gets the window's message; the others are still computed.
