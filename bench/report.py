@@ -123,7 +123,7 @@ def build_rows(ns, win, spread, release):
     rows.append(Row("start-up / bare window (median)",
                     f"Start-up to first skinned paint (median of {runs})",
                     f("startup_tandrel_ms"), "ms", f("startup_bare_ms"), "bare Win32 window",
-                    1.3, "≤ 1.3"))
+                    1.2, "≤ 1.2"))
     rows.append(Row("", f"Start-up to first skinned paint (fastest of {runs})",
                     f("startup_tandrel_ms_min"), "ms", f("startup_bare_ms_min"),
                     "bare Win32 window"))

@@ -5,7 +5,6 @@
 #include "ui/edit_centring.h"
 #include "ui/edit_filter.h"
 #include "ui/group_box.h"
-#include "ui/trans_label.h"
 
 namespace tandrel {
 namespace {
@@ -24,12 +23,12 @@ KindSettings settings_of(ControlKind kind) {
       return {L"EDIT", kChild | ES_CENTER | ES_AUTOHSCROLL, 0};
     case ControlKind::ComboBox:
       return {L"COMBOBOX", kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
-    case ControlKind::TransLabel:
-      return {kTransLabelClass, kChild, 0};
     case ControlKind::GroupBox:
       return {L"BUTTON", kChild | BS_GROUPBOX, 0};
     case ControlKind::Button:
       return {L"BUTTON", kChild | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER, 0};
+    case ControlKind::TransLabel:  // drawn by what lies beneath it (trans_label.h), not created
+      break;
   }
   return {L"STATIC", kChild, 0};
 }

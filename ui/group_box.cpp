@@ -1,5 +1,6 @@
 #include "ui/group_box.h"
 
+#include "ui/main_window.h"
 #include "ui/subclass/subclass.h"
 
 namespace tandrel {
@@ -14,6 +15,8 @@ LRESULT on_erase_background(HWND group_box, HDC dc) {
   RECT inside{};
   GetClientRect(group_box, &inside);
   FillRect(dc, &inside, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  // The captions over the box are part of what lies beneath its frame.
+  draw_captions_over(group_box, dc);
   return 1;
 }
 

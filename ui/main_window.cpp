@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,8 @@ constexpr std::size_t kControlCount = 17;
 
 struct MainWindowState {
   HWND window = nullptr;
-  std::array<HWND, kControlCount> controls{};
+  std::array<HWND, kControlCount> controls{};  // none for a caption, which is drawn instead
+  std::array<HFONT, kControlCount> control_fonts{};
   std::vector<ScopedFont> fonts;
   std::vector<std::pair<Colour, ScopedBrush>> brushes;
   ScopedAccelerators accelerators;
@@ -100,6 +102,7 @@ LRESULT on_erase_background(HWND window, HDC dc) {
   RECT client{};
   GetClientRect(window, &client);
   FillRect(dc, &client, brush_of(main_window_definition().background));
+  draw_captions_over(window, dc);
   return 1;
 }
 
@@ -230,17 +233,24 @@ bool register_main_window_class(HINSTANCE instance) {
   return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+bool is_caption(const ControlDefinition& control) {
+  return control.kind == ControlKind::TransLabel;
+}
+
 bool create_controls(const WindowDefinition& definition, HWND window) {
   MainWindowState& current = state();
   for (std::size_t row = 0; row < kControlCount; ++row) {
     const ControlDefinition& control = definition.controls[row];
-    current.controls[row] = create_control(control, control_id(row), window, font_of(control.font));
+    current.control_fonts[row] = font_of(control.font);
+    if (is_caption(control)) continue;  // drawn by what lies beneath it
+    current.controls[row] =
+        create_control(control, control_id(row), window, current.control_fonts[row]);
     if (!current.controls[row]) return false;
   }
-  // Two controls lie inside a group box; their positions become relative to it.
+  // Some controls lie inside a group box; their positions become relative to it.
   for (std::size_t row = 0; row < kControlCount; ++row) {
     const ControlDefinition& control = definition.controls[row];
-    if (control.parent.empty()) continue;
+    if (control.parent.empty() || is_caption(control)) continue;
     HWND parent = find_control(control.parent);
     if (!parent || !SetParent(current.controls[row], parent)) return false;
   }
@@ -248,9 +258,10 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
   // siblings, so only a control that is not yet below the previous one of its parent moves.
   for (std::size_t row = 0; row < kControlCount; ++row) {
     HWND control = current.controls[row];
+    if (!control) continue;
     HWND previous = nullptr;
     for (std::size_t before = row; before-- > 0;) {
-      if (GetParent(current.controls[before]) == GetParent(control)) {
+      if (current.controls[before] && GetParent(current.controls[before]) == GetParent(control)) {
         previous = current.controls[before];
         break;
       }
@@ -262,7 +273,9 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
     SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  for (HWND control : current.controls) ShowWindow(control, SW_SHOWNA);
+  for (HWND control : current.controls) {
+    if (control) ShowWindow(control, SW_SHOWNA);
+  }
   return true;
 }
 
@@ -271,7 +284,7 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
 bool create_main_window() {
   const WindowDefinition& definition = main_window_definition();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  if (!register_main_window_class(instance) || !register_trans_label_class(instance)) return false;
+  if (!register_main_window_class(instance)) return false;
   MainWindowState& current = state();
 
   ScopedMenu menu = build_menu(definition);
@@ -307,6 +320,35 @@ HWND find_control(std::string_view name) {
 
 HACCEL main_window_accelerators() {
   return state().accelerators.get();
+}
+
+void draw_captions_over(HWND surface, HDC dc) {
+  const MainWindowState& current = state();
+  if (!surface || !current.window) return;
+  const auto& controls = main_window_definition().controls;
+  // The surface's row, or none for the main window itself.
+  std::optional<std::size_t> surface_row;
+  if (surface != current.window) {
+    for (std::size_t row = 0; row < kControlCount; ++row) {
+      if (current.controls[row] == surface) surface_row = row;
+    }
+    if (!surface_row) return;
+  }
+  const std::string_view surface_name = surface_row ? controls[*surface_row].name : "";
+  for (std::size_t row = 0; row < kControlCount; ++row) {
+    const ControlDefinition& caption = controls[row];
+    if (!is_caption(caption)) continue;
+    RECT area{caption.x, caption.y, caption.x + caption.width, caption.y + caption.height};
+    if (caption.parent != surface_name) {
+      // A caption on the surface's parent, stacked above the surface, shows over it.
+      if (!surface_row || caption.parent != controls[*surface_row].parent || row > *surface_row) {
+        continue;
+      }
+      OffsetRect(&area, -controls[*surface_row].x, -controls[*surface_row].y);
+    }
+    const Colour colour = caption.text_colour.value_or(Colour{0, 0, 0});
+    draw_caption(dc, area, caption.text, current.control_fonts[row], to_colorref(colour));
+  }
 }
 
 void remember_focus() {

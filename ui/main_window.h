@@ -20,6 +20,10 @@ HWND find_control(std::string_view name);
 // The shortcut keys of the menu bar.
 HACCEL main_window_accelerators();
 
+// Draws into `dc` the captions that lie over `surface`, the main window or one of its controls,
+// in the surface's client coordinates: a part of the surface's background.
+void draw_captions_over(HWND surface, HDC dc);
+
 // Notes the control that has the focus now, to give it back when the window is reactivated.
 void remember_focus();
 

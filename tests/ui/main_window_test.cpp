@@ -17,7 +17,7 @@ const wchar_t* class_of(ControlKind kind) {
     case ControlKind::ComboBox:
       return L"ComboBox";
     case ControlKind::TransLabel:
-      return L"TandrelTransLabel";
+      return L"";  // no window: drawn by what lies beneath it
     case ControlKind::GroupBox:
     case ControlKind::Button:
       return L"Button";
@@ -49,6 +49,18 @@ void clear_field() {
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(app_.window(), nullptr); }
+
+  // Where a control of the definition lies on the screen, from its parent's client area: also
+  // for a caption, which is drawn rather than a window.
+  RECT screen_rect(std::string_view name) const {
+    const ControlDefinition& definition = control_definition(name);
+    POINT origin{0, 0};
+    ClientToScreen(definition.parent.empty() ? app_.window() : app_.control(definition.parent),
+                   &origin);
+    return {origin.x + definition.x, origin.y + definition.y,
+            origin.x + definition.x + definition.width,
+            origin.y + definition.y + definition.height};
+  }
 
   bool text_becomes(std::string_view control, std::wstring_view expected) {
     return wait_until([&] { return app_.text(control) == expected; });
@@ -92,6 +104,12 @@ TEST_F(MainWindowTest, ControlsMatchTheDefinition) {
   for (const ControlDefinition& definition : main_window_definition().controls) {
     SCOPED_TRACE(definition.name);
     HWND control = app_.control(definition.name);
+    if (definition.kind == ControlKind::TransLabel) {
+      // A caption takes no input and shows only its text: no window of its own. Its text on
+      // the screen is checked in ColoursOnScreen.
+      EXPECT_EQ(control, nullptr);
+      continue;
+    }
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(class_name(control), class_of(definition.kind));
     HWND expected_parent =
@@ -124,9 +142,11 @@ TEST_F(MainWindowTest, ControlsMatchTheDefinition) {
 TEST_F(MainWindowTest, ControlsStackInDefinitionOrder) {
   // Within each parent, a control earlier in the table lies above the later ones.
   const auto& controls = main_window_definition().controls;
+  auto is_window = [&](std::size_t row) { return controls[row].kind != ControlKind::TransLabel; };
   for (std::size_t upper = 0; upper < controls.size(); ++upper) {
     for (std::size_t lower = upper + 1; lower < controls.size(); ++lower) {
       if (controls[upper].parent != controls[lower].parent) continue;
+      if (!is_window(upper) || !is_window(lower)) continue;
       SCOPED_TRACE(std::string(controls[upper].name) + " above " +
                    std::string(controls[lower].name));
       HWND below = app_.control(controls[upper].name);
@@ -353,16 +373,13 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
   };
   EXPECT_TRUE(shows({10, 150}, background)) << "left of the group boxes";
   EXPECT_TRUE(shows({380, 250}, background)) << "inside a group box";
-  auto screen_rect = [&](std::string_view name) {
-    RECT rect{};
-    GetWindowRect(app_.control(name), &rect);
-    return rect;
-  };
-  for (std::string_view caption : {"透明标签1", "透明标签2", "透明标签8"}) {
+  // Every caption shows its text in its colour where the definition places it: on the window's
+  // background, over a group box's inside, and inside a group box.
+  for (const ControlDefinition& caption : main_window_definition().controls) {
+    if (caption.kind != ControlKind::TransLabel) continue;
     EXPECT_TRUE(wait_until([&] {
-      return area_has_colour(screen_rect(caption),
-                             to_colorref(*control_definition(caption).text_colour));
-    })) << caption;
+      return area_has_colour(screen_rect(caption.name), to_colorref(*caption.text_colour));
+    })) << caption.name;
   }
   // The group boxes' captions lie along their top edges.
   for (std::string_view group : {"分组框1", "分组框2"}) {

@@ -269,8 +269,10 @@ TEST(StartupTest, FirstLookOnScreenIsTheSkinnedWindow) {
   }
   const auto shown_at = Clock::now();
 
-  // Shown complete: every control is there from the first moment.
+  // Shown complete: every control is there from the first moment. The captions are no windows
+  // but part of their surfaces' paint (their text on the screen: MainWindowTest.ColoursOnScreen).
   for (const ControlDefinition& definition : main_window_definition().controls) {
+    if (definition.kind == ControlKind::TransLabel) continue;
     EXPECT_NE(drive::find_control(window, definition.name), nullptr)
         << definition.name << " missing when the window appeared";
   }
