@@ -1,6 +1,7 @@
 #include "ui/group_box.h"
 
 #include "ui/subclass/subclass.h"
+#include "win/parent_paint.h"
 
 namespace tandrel {
 namespace {
@@ -8,12 +9,9 @@ namespace {
 constexpr UINT_PTR kSubclassId = 0x7467;  // one id per subclass kind
 
 LRESULT on_erase_background(HWND group_box, HDC dc) {
-  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(group_box), WM_CTLCOLORSTATIC,
-                                                           reinterpret_cast<WPARAM>(dc),
-                                                           reinterpret_cast<LPARAM>(group_box)));
   RECT inside{};
   GetClientRect(group_box, &inside);
-  FillRect(dc, &inside, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(dc, &inside, parent_brush(group_box, WM_CTLCOLORSTATIC, dc));
   return 1;
 }
 

@@ -1,5 +1,6 @@
-// The main window as constant data: its settings, its menu bar and its seventeen controls.
-// Creation, colouring, keyboard handling and the GUI tests all read these tables.
+// The main window as constant data: its settings, its menu bar and its controls. Creation,
+// colouring, keyboard handling, the GUI tests and the window benchmarks all read these tables;
+// the number of controls is the number of rows.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,24 @@
 #include <span>
 #include <string_view>
 
+#include "calc/pulley.h"
+
 namespace tandrel {
+
+// The names of the controls that only the window knows; those the calculation reads and
+// writes are in calc/pulley.h. Every name is a row of the table (checked when it is compiled).
+namespace control {
+inline constexpr std::string_view start_button = "按钮1";
+inline constexpr std::string_view settings_group = "分组框2";
+inline constexpr std::string_view results_group = "分组框1";
+inline constexpr std::string_view profile_caption = "透明标签1";
+inline constexpr std::string_view tooth_count_caption = "透明标签2";
+inline constexpr std::string_view pitch_diameter_caption = "透明标签3";
+inline constexpr std::string_view root_diameter_caption = "透明标签4";
+inline constexpr std::string_view outside_diameter_caption = "透明标签5";
+inline constexpr std::string_view groove_bottom_width_caption = "透明标签6";
+inline constexpr std::string_view full_tooth_depth_caption = "透明标签8";
+}  // namespace control
 
 struct Colour {
   std::uint8_t red;
@@ -19,10 +37,10 @@ struct Colour {
 
 enum class ControlKind { EditBox, ComboBox, TransLabel, GroupBox, Button };
 
-// A character height in pixels (glyphs without internal leading, so a negative LOGFONT
+// A font: a character height in pixels (glyphs without internal leading, so a negative LOGFONT
 // height); an empty face lets the platform choose. A height of 0 means the platform's
 // default font for dialogs and controls.
-struct FontSpec {
+struct Font {
   std::wstring_view face;
   int char_height;
   int weight;
@@ -43,13 +61,17 @@ struct ControlDefinition {
   std::wstring_view text;   // text at start
   int x, y, width, height;  // in the parent's client area; a combo box's height includes its list
   std::string_view parent;  // empty: the main window
-  FontSpec font;
+  Font font;
   std::optional<Colour> text_colour;  // none: the platform's colour
   std::optional<Colour> background;   // none: the platform's (or, for a caption, no background)
   unsigned flags;
 };
 
+// What choosing a menu item (or pressing its shortcut key) does.
+enum class MenuAction { OpenUpdatePage, OpenFeedbackPage };
+
 struct MenuItemDefinition {
+  MenuAction action;
   int command_id;
   std::wstring_view text;
   std::wstring_view shortcut_text;

@@ -8,7 +8,7 @@
 #include "bench/win/screen.h"
 #include "calc/control_texts.h"
 #include "calc/pulley.h"
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 #include "ui/window_definition.h"
 
 namespace tandrel::bench {

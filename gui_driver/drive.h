@@ -2,7 +2,8 @@
 // windows and controls, real keys and clicks through SendInput, texts read with messages that
 // work across processes, pixels read from the screen, and bounded polling.
 //
-// Shared by the GUI tests (tests/ui/harness.h) and the window benchmarks (bench/win). Nothing
+// Shared by the GUI tests (tests/ui/harness.h), the window benchmarks (bench/win) and the run
+// script's demonstration (demo.cpp). Nothing
 // here reports a failure itself: every call returns what it found, and the caller decides
 // whether that fails a test or a measurement.
 //
@@ -12,7 +13,8 @@
 //   const bool shown = drive::wait_until(
 //       [&] { return (window = drive::find_process_window(program.id, L"Class")) != nullptr; },
 //       std::chrono::milliseconds(10000));
-//   if (shown && drive::move_mouse(drive::centre(drive::find_control(window, "按钮1")), timeout))
+//   HWND button = drive::find_control(window, control::start_button);
+//   if (shown && drive::move_mouse(drive::centre(button), timeout))
 //     drive::click_here();
 #pragma once
 
@@ -60,6 +62,9 @@ HWND find_child(HWND parent, int id);
 // control id), or null for an unknown name, a null window or a control not there.
 HWND find_control(HWND main_window, std::string_view name);
 
+// The window with the keyboard focus in the given GUI thread (of any process), or null.
+HWND thread_focus(DWORD thread_id);
+
 // A window's text read with WM_GETTEXT, which works across processes where GetWindowText does
 // not; none when the window did not answer within `timeout` (hung, or gone).
 std::optional<std::wstring> window_text(HWND window, std::chrono::milliseconds timeout);
@@ -76,6 +81,9 @@ bool move_mouse(POINT screen, std::chrono::milliseconds timeout,
                 std::chrono::milliseconds pause = std::chrono::milliseconds(1));
 // A left click where the cursor is.
 bool click_here();
+// The character typed as the key (with Shift if needed) that types it on the current layout;
+// false when no key does.
+bool type_character(wchar_t character);
 
 // The colour on the screen at a point.
 COLORREF screen_pixel(POINT screen);

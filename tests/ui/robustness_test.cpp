@@ -17,7 +17,7 @@
 #include "calc/pulley.h"
 #include "tests/ui/harness.h"
 #include "tests/ui/process_resources.h"
-#include "ui/code_page.h"
+#include "win/code_page.h"
 
 namespace tandrel::gui_test {
 namespace {
@@ -240,24 +240,26 @@ TEST(PastedToothCount, ComputesTheCoresResult) {
   App app;
   ASSERT_NE(app.window(), nullptr);
   const ProcessResources process(app.process_id());
-  const std::string profile = to_code_page_936(app.text("节距框"));
+  const std::string profile = to_code_page_936(app.text(control::profile));
   for (const PastedText& pasted : pasted_texts()) {
     SCOPED_TRACE(pasted.why);
-    ASSERT_TRUE(
-        click_until(app.control("齿数框"), [&] { return app.focused_control() == "齿数框"; }))
+    ASSERT_TRUE(click_until(app.control(control::tooth_count),
+                            [&] { return app.focused_control() == control::tooth_count; }))
         << "focus on " << app.focused_control();
     clear_field();
-    ASSERT_TRUE(wait_until([&] { return app.text("齿数框").empty(); }));
+    ASSERT_TRUE(wait_until([&] { return app.text(control::tooth_count).empty(); }));
     ASSERT_TRUE(set_clipboard_text(pasted.text));
     press_key('V', true);
-    ASSERT_TRUE(wait_until([&] { return !app.text("齿数框").empty(); })) << "nothing pasted";
-    const std::wstring shown = app.text("齿数框");
+    ASSERT_TRUE(wait_until([&] { return !app.text(control::tooth_count).empty(); }))
+        << "nothing pasted";
+    const std::wstring shown = app.text(control::tooth_count);
     EXPECT_EQ(shown.size(), pasted.text.size()) << "the box kept only part of the pasted text";
     EXPECT_TRUE(shown == pasted.text.substr(0, shown.size())) << "the box changed the text";
 
     for (std::string_view box : kResultBoxes) set_text(app.control(box), L"?");
     const Results expected = core_results(shown, profile);
-    EXPECT_TRUE(click_until(app.control("按钮1"), [&] { return shown_results(app) == expected; }))
+    EXPECT_TRUE(click_until(app.control(control::start_button),
+                            [&] { return shown_results(app) == expected; }))
         << "shown " << describe(shown_results(app)) << "\nexpected " << describe(expected);
     ASSERT_TRUE(IsWindow(app.window())) << "the program is gone";
     EXPECT_EQ(message_box_of(process), nullptr);
@@ -281,25 +283,26 @@ TEST(ManyCalculations, LeaveObjectsAndMemorySteady) {
   // The texts are set by message and only the button is worked with real input: what this
   // measures is the calculation's and the repaint's footprint, not typing. The focus stays on
   // 按钮1, so no modifier key is involved.
-  const auto on_button = [&] { return app.focused_control() == "按钮1"; };
-  set_text(app.control("齿数框"), L"1");  // an empty count would open the information box
-  ASSERT_TRUE(click_until(app.control("按钮1"), on_button));
+  const auto on_button = [&] { return app.focused_control() == control::start_button; };
+  set_text(app.control(control::tooth_count),
+           L"1");  // an empty count would open the information box
+  ASSERT_TRUE(click_until(app.control(control::start_button), on_button));
   ResourceCounts before;
   for (int run = 0; run < kWarmUp + kRuns; ++run) {
     if (run == kWarmUp) before = process.counts();
     if (run % 10 == 0) {
-      set_text(app.control("节距框"), kProfiles[static_cast<std::size_t>(run / 10) % 4]);
+      set_text(app.control(control::profile), kProfiles[static_cast<std::size_t>(run / 10) % 4]);
     }
     const std::wstring count = tooth_count_for(run);
-    set_text(app.control("齿数框"), count);
-    const Results expected = core_results(count, to_code_page_936(app.text("节距框")));
+    set_text(app.control(control::tooth_count), count);
+    const Results expected = core_results(count, to_code_page_936(app.text(control::profile)));
     const auto shows_expected = [&] { return shown_results(app) == expected; };
     // Half the runs click the button, half press Space on it. The clicks take turns between
     // its upper and lower half, so that two of them never make a double click.
     bool shown = false;
     if (run % 2 == 1) {
       RECT button{};
-      GetWindowRect(app.control("按钮1"), &button);
+      GetWindowRect(app.control(control::start_button), &button);
       const int height = button.bottom - button.top;
       const POINT point{(button.left + button.right) / 2,
                         button.top + (run % 4 == 1 ? height / 4 : height * 3 / 4)};
@@ -327,9 +330,9 @@ TEST(InfoBoxRepeated, LeavesNothingBehind) {
   ASSERT_NE(app.window(), nullptr);
   const ProcessResources process(app.process_id());
   ASSERT_TRUE(process.is_open()) << "OpenProcess failed, error " << GetLastError();
-  ASSERT_EQ(app.text("齿数框"), L"");  // empty from the start
-  press_key(VK_TAB);                   // from 节距框 to 按钮1
-  ASSERT_TRUE(wait_until([&] { return app.focused_control() == "按钮1"; }));
+  ASSERT_EQ(app.text(control::tooth_count), L"");  // empty from the start
+  press_key(VK_TAB);                               // from 节距框 to 按钮1
+  ASSERT_TRUE(wait_until([&] { return app.focused_control() == control::start_button; }));
 
   ResourceCounts before;
   std::vector<HWND> windows_before;
@@ -344,7 +347,7 @@ TEST(InfoBoxRepeated, LeavesNothingBehind) {
     const auto box_open = [&] { return (box = message_box_of(process)) != nullptr; };
     bool opened = false;
     if (by_mouse) {
-      opened = click_until(app.control("按钮1"), box_open);
+      opened = click_until(app.control(control::start_button), box_open);
     } else {
       press_key(VK_SPACE);
       opened = wait_until(box_open);
@@ -367,7 +370,7 @@ TEST(InfoBoxRepeated, LeavesNothingBehind) {
     // window's background activates it, which gives 按钮1 its focus back.
     // Two spots, so that two clicks in a row are never a double click.
     click_at(app.client_to_screen({10, run % 2 == 0 ? 150 : 250}));
-    ASSERT_TRUE(wait_until([&] { return app.focused_control() == "按钮1"; }))
+    ASSERT_TRUE(wait_until([&] { return app.focused_control() == control::start_button; }))
         << "run " << run << ": focus on " << app.focused_control();
   }
   const ResourceCounts after = process.counts();
@@ -392,7 +395,7 @@ TEST(InfoBoxFocus, ClosingTheBoxGivesTheWindowBackTheKeyboard) {
   ASSERT_NE(app.window(), nullptr);
   const ProcessResources process(app.process_id());
   press_key(VK_TAB);  // from 节距框 to 按钮1
-  ASSERT_TRUE(wait_until([&] { return app.focused_control() == "按钮1"; }));
+  ASSERT_TRUE(wait_until([&] { return app.focused_control() == control::start_button; }));
   press_key(VK_SPACE);
   HWND box = nullptr;
   ASSERT_TRUE(wait_until([&] { return (box = message_box_of(process)) != nullptr; }));
@@ -402,7 +405,7 @@ TEST(InfoBoxFocus, ClosingTheBoxGivesTheWindowBackTheKeyboard) {
   EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == app.window(); },
                          std::chrono::milliseconds(3000)))
       << "active now: " << GetForegroundWindow();
-  EXPECT_EQ(app.focused_control(), "按钮1");
+  EXPECT_EQ(app.focused_control(), control::start_button);
 }
 
 }  // namespace

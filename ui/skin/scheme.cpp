@@ -1,7 +1,7 @@
+#include "ui/skin/scheme.h"
+
 #include <algorithm>
 #include <array>
-
-#include "ui/skin/scheme.h"
 
 namespace tandrel::skin {
 namespace {
@@ -50,9 +50,11 @@ constexpr std::array<SchemeColours, 3> kSchemes{{
 
 }  // namespace
 
-const SchemeColours* scheme_colours(int scheme) {
-  if (scheme < 1 || scheme > static_cast<int>(kSchemes.size())) return nullptr;
-  return &kSchemes[static_cast<std::size_t>(scheme - 1)];
+const SchemeColours* scheme_colours(SkinScheme scheme) {
+  // The schemes' rows follow their numbers, from 1.
+  const int number = static_cast<int>(scheme);
+  if (number < 1 || number > static_cast<int>(kSchemes.size())) return nullptr;
+  return &kSchemes[static_cast<std::size_t>(number - 1)];
 }
 
 COLORREF darkened_button_face() {

@@ -1,8 +1,8 @@
+#include "ui/skin/control.h"
+
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
-
-#include "ui/skin/control.h"
 
 namespace tandrel::skin {
 namespace {

@@ -1,5 +1,5 @@
-// The message handling of taken-in controls: painting replaced, states tracked, everything
-// else left to the control's own procedure.
+#include "ui/skin/control_proc.h"
+
 #include <windows.h>
 // After windows.h, which they need.
 #include <commctrl.h>
@@ -11,7 +11,8 @@
 #include "ui/skin/canvas.h"
 #include "ui/skin/draw.h"
 #include "ui/skin/paint.h"
-#include "ui/skin/registry.h"
+#include "ui/skin/taken_in.h"
+#include "ui/subclass/subclass.h"
 
 namespace tandrel::skin {
 namespace {
@@ -20,9 +21,9 @@ LRESULT forward(const Control& c, UINT message, WPARAM wparam, LPARAM lparam) {
   return call_next_proc(c.window, message, wparam, lparam);
 }
 
-// Width of a frame the skin paints in the non-client area: edit boxes with a window border
+// Width of the frame the skin paints in the non-client area: edit boxes with a window border
 // and drop-down lists; 0 where the frame, if any, lies in the client area.
-int frame_width(const Control& c) {
+int painted_frame_width(const Control& c) {
   if (c.kind == Kind::List) return 1;
   if (c.kind != Kind::Edit) return 0;
   const auto style = GetWindowLongW(c.window, GWL_STYLE);
@@ -36,7 +37,7 @@ bool paints_client(const Control& c) {
     case Kind::Button:
       return button_look(c.window) != ButtonLook::Own;
     case Kind::Edit:
-      return c.client_border && frame_width(c) == 0;
+      return c.client_border && painted_frame_width(c) == 0;
     case Kind::Combo:
     case Kind::UpDown:
       return true;
@@ -109,7 +110,7 @@ LRESULT on_paint(const Control& c) {
 
 // Keeps room for the two-pixel frame around the client area.
 LRESULT on_nc_calc_size(const Control& c, WPARAM wparam, LPARAM lparam) {
-  const int n = frame_width(c);
+  const int n = painted_frame_width(c);
   RECT* r = wparam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
                    : reinterpret_cast<RECT*>(lparam);
   const RECT outer = *r;
@@ -125,7 +126,7 @@ LRESULT on_nc_calc_size(const Control& c, WPARAM wparam, LPARAM lparam) {
 // The control paints the rest of its non-client area (scroll bars, ...) without the frame's
 // pixels, then the skin paints the frame: no pixel is painted twice.
 LRESULT on_nc_paint(const Control& c, WPARAM wparam) {
-  const int n = frame_width(c);
+  const int n = painted_frame_width(c);
   RECT window;
   GetWindowRect(c.window, &window);
   const RECT inner = inset(window, n);
@@ -334,7 +335,7 @@ LRESULT CALLBACK control_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
     case WM_NCCALCSIZE:
       return on_nc_calc_size(c, wparam, lparam);
     case WM_NCPAINT:
-      if (frame_width(c) > 0) return on_nc_paint(c, wparam);
+      if (painted_frame_width(c) > 0) return on_nc_paint(c, wparam);
       // Nothing lies outside the client area: the system's painter would only fetch a DC.
       if (!has_non_client_area(window)) return 0;
       break;

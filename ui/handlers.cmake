@@ -1,4 +1,5 @@
-# The two menu actions and the opening of web pages, as objects for the window's library.
+# The window's three handlers (its created event and the two menu items that open web pages),
+# as objects for the window's library, with the pages' build-time addresses.
 
 # Build-time settings: a distributor puts the real pages here.
 set(TANDREL_UPDATE_URL "http://pan.example.com/s/Ab3dE9"
@@ -19,9 +20,8 @@ if(NOT TANDREL_FEEDBACK_URL MATCHES "^http://${_host}/signup/signup\\.php\\?invi
           " ${TANDREL_FEEDBACK_URL}")
 endif()
 
-add_library(tandrel_actions OBJECT ${CMAKE_CURRENT_LIST_DIR}/web_page.cpp
-                                   ${CMAKE_CURRENT_LIST_DIR}/actions.cpp)
-target_include_directories(tandrel_actions PUBLIC ${PROJECT_SOURCE_DIR})
-target_compile_definitions(tandrel_actions PRIVATE TANDREL_UPDATE_URL="${TANDREL_UPDATE_URL}"
-                                                   TANDREL_FEEDBACK_URL="${TANDREL_FEEDBACK_URL}")
-# web_page.cpp converts with ui/code_page.cpp, which the window's library holds.
+add_library(tandrel_handlers OBJECT ${CMAKE_CURRENT_LIST_DIR}/handlers.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/web_page.cpp)
+target_link_libraries(tandrel_handlers PRIVATE tandrel_win tandrel_skin)
+target_compile_definitions(tandrel_handlers PRIVATE TANDREL_UPDATE_URL="${TANDREL_UPDATE_URL}"
+                                                    TANDREL_FEEDBACK_URL="${TANDREL_FEEDBACK_URL}")

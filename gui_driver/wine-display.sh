@@ -7,4 +7,4 @@ shift 2
 [ -s "$display_file" ] || { echo "no virtual display: run the ui_display_start test first" >&2; exit 1; }
 DISPLAY=$(cat "$display_file")
 export DISPLAY
-exec "$(dirname "$0")/../../cmake/wine-run.sh" "$prefix" "$@"
+exec "$(dirname "$0")/../cmake/wine-run.sh" "$prefix" "$@"

@@ -4,7 +4,7 @@
 set -euo pipefail
 action=$1 display_file=$2 prefix=$3
 here=$(cd "$(dirname "$0")" && pwd)
-wine_run=$here/../../cmake/wine-run.sh
+wine_run=$here/../cmake/wine-run.sh
 
 stop() {
   if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; fi

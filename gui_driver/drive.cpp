@@ -1,4 +1,4 @@
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 
 #include <thread>
 
@@ -108,6 +108,13 @@ HWND find_control(HWND main_window, std::string_view name) {
   return find_child(main_window, control_id(*row));
 }
 
+HWND thread_focus(DWORD thread_id) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(thread_id, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 std::optional<std::wstring> window_text(HWND window, std::chrono::milliseconds timeout) {
   const auto wait = static_cast<UINT>(timeout.count());
   DWORD_PTR length = 0;
@@ -166,6 +173,13 @@ bool click_here() {
   inputs[1] = inputs[0];
   inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   return send(inputs, 2);
+}
+
+bool type_character(wchar_t character) {
+  const SHORT scan = VkKeyScanW(character);
+  if (scan == -1) return false;
+  press_key(LOBYTE(scan), (HIBYTE(scan) & 2) != 0, (HIBYTE(scan) & 1) != 0);
+  return true;
 }
 
 COLORREF screen_pixel(POINT screen) {
