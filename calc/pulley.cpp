@@ -37,17 +37,17 @@ void calculate_profile(WindowOperations& window, const Profile& profile) {
   window.write_text(control::outside_diameter, real_to_text(da));
 
   z = read_real(window, control::tooth_count);
-  const ToothRange& range =
+  const GrooveRow& groove =
       z - tooth_threshold > threshold_tolerance ? profile.over_20 : profile.up_to_20;
 
-  const double df = read_real(window, control::outside_diameter) - range.root_reduction;
+  const double df = read_real(window, control::outside_diameter) - groove.root_reduction;
   window.write_text(control::root_diameter, real_to_text(df));
 
-  window.write_text(control::groove_bottom_width, real_to_text(range.groove_bottom_width));
+  window.write_text(control::groove_bottom_width, real_to_text(groove.groove_bottom_width));
   window.write_text(control::full_tooth_depth,
-                    range.depth_is_integer
-                        ? int_to_text(static_cast<std::int32_t>(range.full_tooth_depth))
-                        : real_to_text(range.full_tooth_depth));
+                    groove.depth_is_integer
+                        ? int_to_text(static_cast<std::int32_t>(groove.full_tooth_depth))
+                        : real_to_text(groove.full_tooth_depth));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace tandrel {
 namespace {
 
-// 10^n as a real: exact up to 10^22, the nearest real up to 10^308, infinity beyond.
+// 10^n as a double: exact up to 10^22, the nearest double up to 10^308, infinity beyond.
 double power_of_ten(std::uint32_t n) {
   static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -26,8 +26,8 @@ double power_of_ten(std::uint32_t n) {
 }  // namespace
 
 double round_to_places(double x, std::int32_t places) {
-  // Zero, no number and the infinities keep their value (an infinite p would turn inf / p into
-  // no number).
+  // Zero, NaN and the infinities keep their value (an infinite p would turn inf / p into
+  // NaN).
   if (x == 0 || !std::isfinite(x)) return x;
   const bool negative = std::signbit(x);
   const double a = std::fabs(x);
@@ -36,14 +36,14 @@ double round_to_places(double x, std::int32_t places) {
       places < 0 ? 0u - static_cast<std::uint32_t>(places) : static_cast<std::uint32_t>(places);
   const double p = power_of_ten(count);
   const double v = places > 0 ? a * p : places < 0 ? a / p : a;
-  // A scaled value past the largest real stays infinite.
+  // A scaled value past the largest double stays infinite.
   if (std::isinf(v)) return negative ? -v : v;
   const double nudge = 1e-12;
   const double w = v + nudge;
   double i = std::trunc(w);
   const double f = w - i;
   if (f >= 0.5) i += 1;
-  // A zero stays zero, also when p is infinite (0 x inf would be no number).
+  // A zero stays zero, also when p is infinite (0 x inf would be NaN).
   const double r = i == 0 ? 0.0 : places > 0 ? i / p : places < 0 ? i * p : i;
   return negative ? -r : r;
 }

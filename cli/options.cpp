@@ -35,7 +35,7 @@ std::optional<std::int32_t> parse_whole(std::string_view text) {
 }
 
 std::optional<std::string> parse_range(const std::string& first_text, const std::string& last_text,
-                                       ToothRange& range) {
+                                       CountRange& range) {
   const auto first = parse_whole(first_text);
   const auto last = parse_whole(last_text);
   if (!first || !last) {
@@ -70,7 +70,7 @@ std::optional<OptionError> parse_options(const std::vector<std::string>& args, O
     } else if (arg == "--range") {
       if (options.range) return shape_error("--range given twice");
       if (args.size() - i < 3) return shape_error("--range needs FIRST and LAST");
-      ToothRange range{};
+      CountRange range{};
       if (auto error = parse_range(args[i + 1], args[i + 2], range)) {
         return OptionError{*error, false};
       }

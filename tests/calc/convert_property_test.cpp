@@ -93,7 +93,7 @@ std::string length_digits(Random& r) {
     case 1:
       return std::string(static_cast<std::size_t>(r.in(1, 30)), '0') + r.digits(r.in(0, 5));
     case 2:
-      return r.digits(r.in(15, 25));  // about as many digits as a real holds
+      return r.digits(r.in(15, 25));  // about as many digits as a double holds
     case 3:
       return r.digits(r.in(100, 1200));
     default:
@@ -128,7 +128,7 @@ Sample grammar_sample(Random& r) {
     const std::string exponent_sign = r.pick(signs);
     std::string digits;
     if (r.chance(10)) {
-      digits = r.digits(r.in(8, 30));  // far beyond any real
+      digits = r.digits(r.in(8, 30));  // far beyond any double
     } else {
       digits = std::string(static_cast<std::size_t>(r.in(0, 2)), '0') +
                std::to_string(r.chance(30) ? r.in(280, 345) : r.in(0, 40));
@@ -195,7 +195,7 @@ Sample grammar_sample(Random& r) {
   return s;
 }
 
-// A decimal close to or at the half-way point between two neighbouring reals.
+// A decimal close to or at the half-way point between two neighbouring doubles.
 Sample halfway_sample(Random& r) {
   std::uint64_t bits;
   do bits = r.bits() & 0x7FFFFFFFFFFFFFFF;
@@ -263,8 +263,8 @@ TEST(ConvertProperty, ReferenceAgreesWithGlibcStrtod) {
 }
 #endif
 
-// Checks the text of a finite nonzero real against the exact two cuts, and that it reads back
-// as the real nearest to that text.
+// Checks the text of a finite nonzero double against the exact two cuts, and that it reads back
+// as the double nearest to that text.
 ::testing::AssertionResult writes_and_reads_back(double x) {
   const exact::Written want = exact::written(x);
   const std::string text = real_to_text(x);
