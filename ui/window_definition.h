@@ -9,24 +9,9 @@
 #include <span>
 #include <string_view>
 
-#include "calc/pulley.h"
+#include "calc/control_names.h"
 
 namespace tandrel {
-
-// The names of the controls that only the window knows; those the calculation reads and
-// writes are in calc/pulley.h. Every name is a row of the table (checked when it is compiled).
-namespace control {
-inline constexpr std::string_view start_button = "按钮1";
-inline constexpr std::string_view settings_group = "分组框2";
-inline constexpr std::string_view results_group = "分组框1";
-inline constexpr std::string_view profile_caption = "透明标签1";
-inline constexpr std::string_view tooth_count_caption = "透明标签2";
-inline constexpr std::string_view pitch_diameter_caption = "透明标签3";
-inline constexpr std::string_view root_diameter_caption = "透明标签4";
-inline constexpr std::string_view outside_diameter_caption = "透明标签5";
-inline constexpr std::string_view groove_bottom_width_caption = "透明标签6";
-inline constexpr std::string_view full_tooth_depth_caption = "透明标签8";
-}  // namespace control
 
 struct Colour {
   std::uint8_t red;
