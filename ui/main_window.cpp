@@ -47,7 +47,7 @@ HBRUSH brush_of(Colour colour) {
   return state().brushes.back().second.get();
 }
 
-HFONT font_of(const Font& wanted) {
+HFONT font_of(const FontDescription& wanted) {
   if (wanted.char_height == 0) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTW font{};
   font.lfHeight = -wanted.char_height;  // negative: character height without internal leading

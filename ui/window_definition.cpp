@@ -12,12 +12,12 @@ constexpr Colour kTeal{0, 128, 128};
 constexpr Colour kCyan{0, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 
-constexpr Font kToothCountFont{L"", 14, 400};
-constexpr Font kResultFont{L"", 16, 400};
-constexpr Font kCaptionFont{L"", 19, 400};
-constexpr Font kGroupFont{L"", 14, 400};
-constexpr Font kButtonFont{L"宋体", 16, 700};
-constexpr Font kDialogFont{L"", 0, 400};
+constexpr FontDescription kToothCountFont{L"", 14, 400};
+constexpr FontDescription kResultFont{L"", 16, 400};
+constexpr FontDescription kCaptionFont{L"", 19, 400};
+constexpr FontDescription kGroupFont{L"", 14, 400};
+constexpr FontDescription kButtonFont{L"宋体", 16, 700};
+constexpr FontDescription kDialogFont{L"", 0, 400};
 
 constexpr unsigned kResultBox = kDisabled | kThinFrame;
 

@@ -22,10 +22,10 @@ struct Colour {
 
 enum class ControlKind { EditBox, ComboBox, TransLabel, GroupBox, Button };
 
-// A font: a character height in pixels (glyphs without internal leading, so a negative LOGFONT
-// height); an empty face lets the platform choose. A height of 0 means the platform's
-// default font for dialogs and controls.
-struct Font {
+// A font as the table describes it: a character height in pixels (glyphs without internal leading,
+// so a negative LOGFONT height); an empty face lets the platform choose. A height of 0 means the
+// platform's default font for dialogs and controls.
+struct FontDescription {
   std::wstring_view face;
   int char_height;
   int weight;
@@ -46,7 +46,7 @@ struct ControlDefinition {
   std::wstring_view text;   // text at start
   int x, y, width, height;  // in the parent's client area; a combo box's height includes its list
   std::string_view parent;  // empty: the main window
-  Font font;
+  FontDescription font;
   std::optional<Colour> text_colour;  // none: the platform's colour
   std::optional<Colour> background;   // none: the platform's (or, for a caption, no background)
   unsigned flags;
