@@ -1,13 +1,13 @@
 // The in-process subclass chain on real windows: order, reference data, removal while a
 // message runs, nested messages, windows subclassed again by others, and the window's end.
+#include "ui/subclass/subclass.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include "ui/subclass/subclass.h"
 
 namespace tandrel {
 namespace {
