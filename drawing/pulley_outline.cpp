@@ -35,6 +35,8 @@ Point scaled_to(Point p, double radius) {
   return (radius / std::hypot(p.x, p.y)) * p;
 }
 
+constexpr const char* flanks_meet = "the flanks of a groove meet before they reach the root circle";
+
 std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& refusal) {
   const double outside = spec.outside_diameter / 2;
   const double root = spec.root_diameter / 2;
@@ -62,8 +64,12 @@ std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& ref
   // Floor rounding: centre rb inside the groove, and rb outside the root circle.
   const Point floor_line = g.flank_at_outside + -rb * to_material;
   const auto floor_t = first_crossing(floor_line, inward, root + rb);
-  if (!tip_t || !floor_t) {
-    refusal = "the flanks do not reach the root circle";
+  if (!tip_t) {
+    refusal = "the groove is wider than the outside circle";
+    return std::nullopt;
+  }
+  if (!floor_t) {
+    refusal = flanks_meet;
     return std::nullopt;
   }
   g.tip_center = tip_line + *tip_t * inward;
@@ -73,7 +79,7 @@ std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& ref
   g.floor_on_flank = g.flank_at_outside + *floor_t * inward;
   g.floor_on_root = scaled_to(g.floor_center, root);
   if (!(g.floor_center.x > 0)) {
-    refusal = "the flanks of a groove meet before they reach the root circle";
+    refusal = flanks_meet;
     return std::nullopt;
   }
   if (!(*tip_t <= *floor_t)) {

@@ -23,7 +23,6 @@ constexpr std::string_view dimension_ink = "#1f4e99";
 // sheet.
 constexpr double column_width = 100;
 constexpr double detail_left = 20, detail_right = 72;  // the enlarged groove's window
-constexpr double detail_height = 92;
 
 std::string escaped(std::string_view text) {
   std::string out;
@@ -138,7 +137,7 @@ std::string mm(std::string_view value) {
 // The title block; gives its height in column units.
 double title_block(Svg& svg, const PulleyDrawing& d) {
   const PulleyLabels& l = d.labels;
-  svg.text({3, 8}, l.profile + " synchronous pulley, " + std::to_string(l.teeth) + " teeth", 5,
+  svg.text({3, 8}, l.profile + " pulley, " + std::to_string(l.teeth) + " teeth", 5,
            Svg::Anchor::start, true);
   svg.line({0, 11.5}, {column_width, 11.5}, 0.25, ink);
   struct Row {
@@ -179,7 +178,8 @@ Contour first_groove(const Contour& contour) {
   return chain;
 }
 
-void groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
+// The enlarged groove with its dimensions, below `top`; gives its height in column units.
+double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
   const GrooveShape& g = d.nominal.groove;
   const double outside = d.spec.outside_diameter / 2;
   const double root = d.spec.root_diameter / 2;
@@ -191,14 +191,18 @@ void groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
   const auto f = [&](Point p) {
     return Point{cx + m * p.x, y_outside + m * (g.flank_at_outside.y - p.y)};
   };
-  const Point mirror_x{-1, 1};
-  const auto mirrored = [&](Point p) { return Point{p.x * mirror_x.x, p.y}; };
+  const auto mirrored = [](Point p) { return Point{-p.x, p.y}; };
 
+  const double y_floor = f({0, root}).y;
+  const double clip_top = top + 12;
+  const double clip_bottom = y_floor + 15;
+  const double height = clip_bottom + 11 - top;
   svg.raw("<rect").attr("x", 0).attr("y", top).attr("width", column_width);
-  svg.attr("height", detail_height).attr("fill", "none").attr("stroke", ink);
+  svg.attr("height", height).attr("fill", "none").attr("stroke", ink);
   svg.attr("stroke-width", 0.35).raw("/>\n");
-  svg.raw("<clipPath id=\"groove-window\"><rect").attr("x", detail_left).attr("y", top + 12);
-  svg.attr("width", detail_right - detail_left).attr("height", 68).raw("/></clipPath>\n");
+  svg.raw("<clipPath id=\"groove-window\"><rect").attr("x", detail_left).attr("y", clip_top);
+  svg.attr("width", detail_right - detail_left).attr("height", clip_bottom - clip_top);
+  svg.raw("/></clipPath>\n");
 
   // The material, in model coordinates: one transform places and flips it.
   svg.raw("<g clip-path=\"url(#groove-window)\"><g transform=\"translate(").num(cx).raw(" ");
@@ -206,16 +210,16 @@ void groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
   svg.raw(")\">\n<path d=\"");
   std::string data;
   append_chain_data(data, first_groove(d.nominal.contour));
-  data.append(" L 0 0 Z");
-  svg.raw(data).raw("\"").attr("fill", part_fill).attr("stroke", ink);
-  svg.attr("stroke-width", 0.35 / m).attr("stroke-linejoin", "round").raw("/>\n</g>\n");
+  svg.raw(data).raw(" L 0 0 Z\"").attr("fill", part_fill).raw("/>\n<path d=\"").raw(data);
+  svg.raw("\" fill=\"none\"").attr("stroke", ink).attr("stroke-width", 0.35 / m);
+  svg.attr("stroke-linejoin", "round").raw("/>\n</g>\n");
   // The sharp corners the roundings replace, and the centreline.
   for (const auto& side : {+1.0, -1.0}) {
     const auto s = [&](Point p) { return side > 0 ? p : mirrored(p); };
     svg.line(f(s(g.tip_on_flank)), f(s(g.flank_at_outside)), 0.18, "#777777");
     svg.line(f(s(g.tip_on_outside)), f(s(g.flank_at_outside)), 0.18, "#777777");
   }
-  svg.line({cx, top + 13}, {cx, top + 79}, 0.18, "#777777", "4 1 1 1");
+  svg.line({cx, clip_top + 1}, {cx, clip_bottom - 1}, 0.18, "#777777", "4 1 1 1");
   svg.raw("</g>\n");
 
   const double text_size = 3.2;
@@ -233,7 +237,6 @@ void groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
 
   // hg from the outside circle to the floor, on the left.
   const double y_top = f({0, outside}).y;
-  const double y_floor = f({0, root}).y;
   const double x_hg = detail_left - 4;
   svg.line({f(mirrored(g.tip_on_outside)).x - 1, y_top}, {x_hg - 1.5, y_top}, 0.18, dimension_ink);
   svg.line({cx, y_floor}, {x_hg - 1.5, y_floor}, 0.18, dimension_ink);
@@ -284,8 +287,9 @@ void groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
   radius_leader(g.floor_center, g.floor_on_flank, g.floor_on_root, d.spec.floor_radius, 1,
                 "rb R" + number_text(d.spec.floor_radius), y_floor + 8);
 
-  svg.text({column_width / 2, top + detail_height - 4}, "Detail A, groove at " + scale_text(m),
-           text_size, Svg::Anchor::middle, true);
+  svg.text({column_width / 2, top + height - 4}, "Detail A, groove at " + scale_text(m), text_size,
+           Svg::Anchor::middle, true);
+  return height;
 }
 
 }  // namespace
@@ -298,10 +302,12 @@ void write_svg(const PulleyDrawing& d, std::string& out) {
   const double margin = 10 * s;
   const double line = 0.2 * s;
 
-  std::string title;
-  Svg measure(title);
-  const double title_height = title_block(measure, d);
-  const double column_height = (title_height + 6 + detail_height) * s;
+  // The column is written first, to know its height.
+  std::string column;
+  Svg column_svg(column);
+  const double title_height = title_block(column_svg, d);
+  const double column_height =
+      (title_height + 6 + groove_detail(column_svg, d, title_height + 6)) * s;
   const double width = margin + view + margin + column_width * s + margin;
   const double height = std::max(view, column_height) + 2 * margin;
   const Point center{margin + view / 2, height / 2};
@@ -346,7 +352,7 @@ void write_svg(const PulleyDrawing& d, std::string& out) {
   svg.line({-c, 0}, {c, 0}, line * 0.7, "#777777", chain);
   svg.line({0, -c}, {0, c}, line * 0.7, "#777777", chain);
   // Mark the groove shown enlarged.
-  const double mark = std::max(0.8 * pitch_length, 3.0 * s);
+  const double mark = std::max(0.8 * pitch_length, 1.5 * s);
   const double top_y = d.spec.outside_diameter / 2;
   svg.raw("<circle cx=\"0\"").attr("cy", top_y).attr("r", mark).attr("fill", "none");
   svg.attr("stroke", dimension_ink).attr("stroke-width", line).raw("/>\n</g>\n");
@@ -356,9 +362,7 @@ void write_svg(const PulleyDrawing& d, std::string& out) {
   // The side column, in its own units.
   svg.raw("<g transform=\"translate(").num(margin + view + margin).raw(" ");
   svg.num((height - column_height) / 2).raw(") scale(").num(s).raw(")\">\n");
-  svg.raw(title);
-  groove_detail(svg, d, title_height + 6);
-  svg.raw("</g>\n</svg>\n");
+  svg.raw(column).raw("</g>\n</svg>\n");
 }
 
 }  // namespace tandrel::drawing
