@@ -8,6 +8,7 @@ namespace tandrel::cli {
 
 const char* const usage =
     "usage: tandrel-calc [--tsv] [--gbk] [--range FIRST LAST] PROFILE [TEETH...]\n"
+    "       tandrel-calc COMMAND [OPTIONS] [ARGUMENTS]\n"
     "\n"
     "Computes the dimensions of a T-profile synchronous pulley for each tooth-count text, then\n"
     "for each whole number FIRST..LAST, exactly as the Tandrel window does.\n"
@@ -19,6 +20,9 @@ const char* const usage =
     "                      arguments are always taken as characters)\n"
     "  --range FIRST LAST  also compute FIRST..LAST (whole numbers, at most 1000000 rows)\n"
     "  --help              show this text\n"
+    "\n"
+    "Example:\n"
+    "  tandrel-calc --range 18 24 T5\n"
     "\n"
     "Exit status: 0 done, 1 an empty tooth count was given, 2 bad command line.\n";
 
