@@ -114,6 +114,10 @@ def build_rows(ns, win, spread):
     rows.append(Row("", "`calculate_pulley` against its conversions alone",
                     ns.get("BM_calculate_pulley"), "ns", ns.get("BM_conversions_alone"),
                     "the same conversions on plain strings"))
+    rows.append(Row("drive row / 5 µs",
+                    "Belt drive, one row: exact centre distance for a whole belt, wrap, teeth "
+                    "in mesh", ns.get("BM_drive_row"), "ns", aim=5000.0, aim_text="< 5 µs",
+                    absolute=True))
 
     def f(key, figures=win):
         return float(figures[key]) if key in figures else None
