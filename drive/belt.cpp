@@ -30,7 +30,9 @@ struct Span {
 };
 
 Span span(const Pitch& belt, double centre) {
-  const double sine = std::min(belt.difference / (2 * centre), 1.0);
+  // At C = difference/2 (or below, as for equal pulleys at C = 0) the belt wraps the larger
+  // pulley all round: φ = π/2.
+  const double sine = belt.difference >= 2 * centre ? 1.0 : belt.difference / (2 * centre);
   // cos φ from (1 − s)(1 + s): no cancellation when φ is near π/2.
   return {sine, std::sqrt((1 - sine) * (1 + sine))};
 }
@@ -80,7 +82,8 @@ double wrap_degrees(double span_angle) {
 }
 
 std::int32_t teeth_in_mesh(const Pitch& belt, double wrap_degrees) {
-  return static_cast<std::int32_t>(std::floor(belt.z_small * wrap_degrees / 360));
+  const double teeth = std::floor(belt.z_small * wrap_degrees / 360);
+  return teeth > 0 ? static_cast<std::int32_t>(teeth) : 0;  // NaN too
 }
 
 }  // namespace tandrel::drive

@@ -131,6 +131,14 @@ TEST(BeltGeometry, LengthsNoOpenBeltCanHaveDoNotHang) {
   EXPECT_GT(centre_for_length(belt, 1e300), 4.9e299);
 }
 
+TEST(BeltGeometry, CentreDistancesNoOpenBeltCanHave) {
+  // At or below difference/2 the belt would wrap the larger pulley all round.
+  EXPECT_EQ(span_angle(make_pitch(5, 20, 40), 10), std::numbers::pi / 2);
+  EXPECT_EQ(span_angle(make_pitch(5, 20, 20), 0), std::numbers::pi / 2);
+  EXPECT_EQ(wrap_degrees(std::numbers::pi / 2), 0);
+  EXPECT_EQ(teeth_in_mesh(make_pitch(5, 20, 20), std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
 TEST(BeltGeometry, TeethInMeshRoundDown) {
   const Pitch belt = make_pitch(5, 20, 40);
   EXPECT_EQ(teeth_in_mesh(belt, 167.74), 9);  // 9.32

@@ -125,6 +125,17 @@ TEST(Drive, BeltsTooShortOrTooLongAreRefused) {
   EXPECT_EQ(plan_for_centre(drive, 1e300).refusal, Refusal::belt_too_long);
 }
 
+// The smallest pulleys: the shortest belt is looked for down to a belt that fits no open drive.
+TEST(Drive, SmallestPulleys) {
+  const Drive drive = drive_of("T2.5", 1, 1);
+  EXPECT_EQ(shortest_belt(drive), 2);
+  EXPECT_EQ(plan_for_belt(drive, 1).refusal, Refusal::belt_too_short);
+  const Plan plan = plan_for_belt(drive, 19);
+  ASSERT_EQ(plan.refusal, Refusal::none);
+  EXPECT_EQ(plan.rows[0].centre, (19 - 1) * 2.5 / 2);
+  EXPECT_EQ(plan.rows[0].teeth_in_mesh, 0);
+}
+
 TEST(Drive, PulleysTooLargeForAnyBeltAreRefusedWithoutSearching) {
   const Drive drive = drive_of("T20", 90'000, 99'999);
   EXPECT_EQ(shortest_belt(drive), max_belt_teeth + 1);
