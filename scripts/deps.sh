@@ -7,6 +7,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils fonts-wqy-zenhei locales                # running it on Linux
   icoutils python3-pefile librsvg2-bin imagemagick                         # resources and screenshots
   clang libclang-rt-14-dev                                                 # fuzzing
+  python3-ezdxf librecad                                                   # reading drawings back
 )
 missing=()
 for p in "${packages[@]}"; do
