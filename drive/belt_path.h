@@ -4,23 +4,19 @@
 //   T5, 20 and 20 teeth, C = 100: spans from (0, ±15.915) to (100, ±15.915), each wrap 180°
 #pragma once
 
+#include "drawing/elements.h"
 #include "drive/drive.h"
 
 namespace tandrel::drive {
-
-struct Point {
-  double x;
-  double y;
-};
 
 // One pulley as the belt sees it: its pitch circle and where the belt meets it. The belt
 // arrives on the upper span at `upper` and leaves on the lower one at `lower`, wrapping the
 // side away from the other pulley by `wrap` radians.
 struct BeltWrap {
-  Point centre;
+  drawing::Point centre;
   double radius;  // d/2
-  Point upper;
-  Point lower;
+  drawing::Point upper;
+  drawing::Point lower;
   double wrap;
 };
 
@@ -30,5 +26,9 @@ struct BeltPath {
 };
 
 BeltPath belt_path(const Drive& drive, const Row& row);
+
+// The pitch line as a closed counterclockwise chain: the arc round the first pulley, the lower
+// span, the arc round the second pulley, the upper span.
+drawing::Contour belt_pitch_line(const BeltPath& path);
 
 }  // namespace tandrel::drive

@@ -1,26 +1,20 @@
 #include "drive/drive.h"
 
 #include <cmath>
-#include <string_view>
+#include <string>
 
-#include "calc/control_texts.h"
 #include "calc/convert.h"
-#include "calc/pulley.h"
+#include "drawing/groove_corners.h"
+#include "drawing/window_numbers.h"
 
 namespace tandrel::drive {
 namespace {
 
-// da exactly as the window computes and shows it for this tooth count.
-double window_outside_diameter(const Profile& profile, std::int32_t teeth) {
-  ControlTexts window;
-  window.write_text(control::profile, profile.name);
-  window.write_text(control::tooth_count, int_to_text(teeth));
-  calculate_pulley(window);
-  return text_to_real(window.read_text(control::outside_diameter));
-}
-
 Pulley make_pulley(const Profile& profile, std::int32_t teeth) {
-  return {teeth, pitch_diameter(teeth, profile.pitch), window_outside_diameter(profile, teeth)};
+  // da exactly as the window computes and shows it for this tooth count.
+  std::string message;
+  const auto numbers = drawing::window_numbers(profile.name, int_to_text(teeth), message);
+  return {teeth, pitch_diameter(teeth, profile.pitch), numbers ? numbers->outside_diameter : 0};
 }
 
 // Pulleys below the usual minimum, each tooth count once.
@@ -60,14 +54,8 @@ Drive make_drive(const Profile& profile, std::int32_t z1, std::int32_t z2) {
 }
 
 std::int32_t usual_minimum_teeth(const Profile& profile) {
-  static constexpr struct {
-    std::string_view name;
-    std::int32_t teeth;
-  } minimums[] = {{"T2.5", 10}, {"T5", 10}, {"T10", 12}, {"T20", 15}};
-  for (const auto& minimum : minimums) {
-    if (minimum.name == profile.name) return minimum.teeth;
-  }
-  return 0;
+  const drawing::GrooveCorners* corners = drawing::find_groove_corners(profile.name);
+  return corners ? corners->usual_minimum_teeth : 0;
 }
 
 Row row_for_belt(const Drive& drive, std::int32_t belt_teeth) {

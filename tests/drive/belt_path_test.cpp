@@ -8,13 +8,13 @@
 #include <numbers>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 namespace tandrel::drive {
 namespace {
 
-double distance(Point a, Point b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
+using drawing::distance;
+using drawing::Point;
 
 // (a − o) · (b − a): zero when the segment a..b is at right angles to the radius o..a.
 double dot_with_radius(Point o, Point a, Point b) {
@@ -55,6 +55,25 @@ TEST(BeltPath, SpansAreTangentAndTheLengthsAddUp) {
     EXPECT_NEAR(length, row.length, 1e-9);
     // The wrapped side faces away from the other pulley.
     EXPECT_LE(a.upper.x, b.upper.x);
+
+    // The closed chain: each element starts where the one before it ends, the arcs turn
+    // counterclockwise by the wraps, and it is as long as the belt.
+    const drawing::Contour chain = belt_pitch_line(path);
+    ASSERT_EQ(chain.size(), 4u);
+    double chain_length = 0;
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const Point end = drawing::end_of(chain[i]);
+      const Point next = drawing::start_of(chain[(i + 1) % chain.size()]);
+      EXPECT_NEAR(distance(end, next), 0, 1e-12) << i;
+      if (const auto* arc = std::get_if<drawing::Arc>(&chain[i])) {
+        EXPECT_NEAR(arc->sweep, i == 0 ? a.wrap : b.wrap, 1e-9);
+        chain_length += arc->radius * arc->sweep;
+      } else {
+        const auto& segment = std::get<drawing::Segment>(chain[i]);
+        chain_length += distance(segment.start, segment.end);
+      }
+    }
+    EXPECT_NEAR(chain_length, row.length, 1e-9);
   }
 }
 
