@@ -1,15 +1,16 @@
 #include "cli/drive_report.h"
 
 #include <array>
-#include <charconv>
 #include <vector>
 
 #include "calc/convert.h"
 #include "cli/output.h"
+#include "drawing/number_text.h"
 
 namespace tandrel::cli {
 namespace {
 
+using drawing::fixed_text;
 using Cells = std::array<std::string, 5>;
 
 Cells cells_of(const drive::Row& row) {
@@ -26,13 +27,6 @@ std::string millimetres(double x) {
 }
 
 }  // namespace
-
-std::string fixed_text(double x, int places) {
-  std::array<char, 400> buffer;  // the largest double in full, with room for the decimals
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                          std::chars_format::fixed, places);
-  return error == std::errc() ? std::string(buffer.data(), end) : real_to_text(x);
-}
 
 std::string drive_tsv(std::span<const drive::Row> rows) {
   std::string text;

@@ -30,7 +30,4 @@ struct DriveRequest {
 std::string refusal_message(const drive::Drive& drive, drive::Refusal refusal,
                             const DriveRequest& request);
 
-// x with `places` decimals, rounded to nearest: (149.1500366, 3) -> "149.150".
-std::string fixed_text(double x, int places);
-
 }  // namespace tandrel::cli
