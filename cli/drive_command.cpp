@@ -11,6 +11,8 @@
 #include "cli/messages.h"
 #include "cli/subcommands.h"
 #include "drive/drive.h"
+#include "drive/drive_drawing.h"
+#include "drive/drive_svg.h"
 
 namespace tandrel::cli {
 namespace {
@@ -152,9 +154,14 @@ int run_drive(const std::vector<std::string>& args) {
     print_error(refusal_message(drive, plan.refusal, request->what));
     return exit_status::refused;
   }
+  // The file first: when it cannot be written, nothing else is given.
   if (const std::string* svg = line.value("svg")) {
-    (void)drawn_row(plan, *request);
-    (void)svg;
+    std::string document;
+    drive::write_drive_svg(drive::draw_drive(drive, drawn_row(plan, *request)), document);
+    if (auto problem = write_file_in_one_piece(*svg, document)) {
+      print_error(*problem);
+      return exit_status::cannot_write;
+    }
   }
   const std::string rows = line.has("tsv") ? drive_tsv(plan.rows) : drive_table(drive, plan.rows);
   if (auto problem = write_standard_output(rows)) {
