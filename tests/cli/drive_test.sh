@@ -5,7 +5,8 @@ set -uo pipefail
 
 cases=(centre_tsv table belt either_order equal_pulleys round_trip exact_fit full_width
   pulleys_touch rows_left_out belt_too_short too_long bad_tooth_count bad_values unknown_profile
-  centre_or_belt operands small_pulley few_teeth_in_mesh help)
+  centre_or_belt operands small_pulley few_teeth_in_mesh help svg svg_nearest_row
+  svg_not_written)
 if [ "${1:-}" = --list ]; then
   echo "${cases[@]}"
   exit 0
@@ -13,6 +14,11 @@ fi
 case_name=$1
 shift
 run=("$@" drive)  # the emulator (Wine) if any, then the program and the subcommand
+# Files are written into a scratch folder of the case's own, by relative names (which mean the
+# same folder natively and under Wine).
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 2
 T=$'\t'
 failed=0
 
@@ -154,6 +160,49 @@ $t5_91
       case $help in *"$part"*) ;; *) echo "FAIL: --help lacks '$part'"; failed=1 ;; esac
     done
     expect 0 "$help"$'\n' '' --tsv --help T5
+    ;;
+  svg)
+    # Written in one piece, true scale in millimetres, and rendered by librsvg.
+    echo old >drive.svg
+    expect 0 "$t5_90"$'\n' '' --tsv --belt 90 --svg drive.svg T5 20 40
+    /usr/bin/python3 - drive.svg <<'PY' || failed=1
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+ns = "{http://www.w3.org/2000/svg}"
+width, height = root.get("width"), root.get("height")
+box = root.get("viewBox").split()
+assert width.endswith("mm") and height.endswith("mm"), (width, height)
+assert box[:2] == ["0", "0"] and float(box[2]) == float(width[:-2]), (box, width)
+assert float(box[3]) == float(height[:-2]), (box, height)
+title = root.find(ns + "title").text
+assert title == "T5 belt drive: pulleys of 20 and 40 teeth, belt of 90 teeth", title
+texts = " ".join(t.text for t in root.iter(ns + "text"))
+for figure in ("450.000 mm", "149.150 mm", "167.75\u00b0", "9 teeth in mesh", "C 149.150"):
+    assert figure in texts, figure
+# Two pulleys of 20 and 40 grooves (8 elements each), the belt, the wrap's arc.
+paths = [p.get("d") for p in root.iter(ns + "path")]
+assert sum(d.count(" A ") + d.count(" L ") >= 160 for d in paths) == 2, len(paths)
+PY
+    if ! rsvg-convert -o drive.png drive.svg || [ ! -s drive.png ]; then
+      echo "FAIL: rsvg-convert could not render drive.svg"
+      failed=1
+    fi
+    [ "$(ls)" = "$(printf 'drive.png\ndrive.svg')" ] || { echo "FAIL: files left: $(ls)"; failed=1; }
+    ;;
+  svg_nearest_row)
+    # With --centre the row nearest the centre distance given is drawn: 151.664 of 151.5.
+    expect 0 "$t5_90
+$t5_91
+" '' --tsv --centre 151.5 --svg drive.svg T5 20 40
+    grep -q '<title>.*belt of 91 teeth</title>' drive.svg || { echo "FAIL: not belt 91"; failed=1; }
+    ;;
+  svg_not_written)
+    # A refused drive writes no file; a file that cannot be written is said, with nothing on
+    # standard output and nothing left behind.
+    expect 1 '' 'too short' --tsv --belt 48 --svg refused.svg T10 18 40
+    expect 3 '' "cannot create a file beside 'no/such/folder/drive.svg'" \
+      --tsv --belt 90 --svg no/such/folder/drive.svg T5 20 40
+    [ -z "$(ls)" ] || { echo "FAIL: files left: $(ls)"; failed=1; }
     ;;
   *)
     echo "unknown case $case_name"
