@@ -9,6 +9,7 @@
 #include "cli/drive_report.h"
 #include "cli/file_output.h"
 #include "cli/messages.h"
+#include "cli/subcommand_line.h"
 #include "cli/subcommands.h"
 #include "drive/drive.h"
 #include "drive/drive_drawing.h"
@@ -60,10 +61,10 @@ constexpr OptionSpec options[] = {
     {"belt", 0, true},   {"svg", 0, true},
 };
 
+constexpr std::string_view operands[] = {"PROFILE", "Z1", "Z2"};
+
 int bad_command_line(const std::string& message, bool show_usage) {
-  print_error(message);
-  if (show_usage) std::fputs(usage, stderr);
-  return exit_status::bad_command_line;
+  return refuse_command_line(message, show_usage ? usage : nullptr);
 }
 
 struct Request {
@@ -123,18 +124,7 @@ const drive::Row& drawn_row(const drive::Plan& plan, const Request& request) {
 
 int run_drive(const std::vector<std::string>& args) {
   CommandLine line;
-  if (auto problem = parse_command_line(args, options, line)) {
-    return bad_command_line(*problem, true);
-  }
-  if (line.has("help")) {
-    std::fputs(usage, stdout);
-    return exit_status::done;
-  }
-  if (line.operands.size() != 3) {
-    return bad_command_line(line.operands.size() < 3 ? "PROFILE, Z1 and Z2 needed"
-                                                     : "too many arguments: give PROFILE Z1 Z2",
-                            true);
-  }
+  if (auto status = read_subcommand_line(args, {usage, options, operands}, line)) return *status;
   std::string error;
   bool show_usage = false;
   const std::optional<Request> request = read_request(line, error, show_usage);

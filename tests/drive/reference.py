@@ -41,12 +41,7 @@ def sin(x):
 
 
 def cos(x):
-    total, term, k = D(0), D(1), 0
-    while abs(term) > D(10) ** -70:
-        total += term
-        term = -term * x * x / ((k + 1) * (k + 2))
-        k += 2
-    return total
+    return sin(PI / 2 - x)
 
 
 def asin(s):
