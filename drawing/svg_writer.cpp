@@ -132,7 +132,8 @@ double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
     svg.line(f(s(g.tip_on_flank)), f(s(g.flank_at_outside)), 0.18, "#777777");
     svg.line(f(s(g.tip_on_outside)), f(s(g.flank_at_outside)), 0.18, "#777777");
   }
-  svg.line({cx, clip_top + 1}, {cx, clip_bottom - 1}, 0.18, "#777777", "4 1 1 1");
+  // The centreline stops below the br dimension, whose text sits on it.
+  svg.line({cx, f(g.flank_at_outside).y - 7}, {cx, clip_bottom - 1}, 0.18, "#777777", "4 1 1 1");
   svg.raw("</g>\n");
 
   const double text_size = 3.2;
