@@ -1,5 +1,6 @@
 #include "drawing/dxf_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -294,6 +295,18 @@ void entity(Writer& w, std::string_view type, std::uint32_t handle, std::string_
   w.tag(8, layer_name);
 }
 
+// tan(sweep / 4), from the sagitta over half the chord: square roots only, so that the text is
+// the same with every C library.
+double bulge(const Arc& arc) {
+  const double half_chord = distance(arc.start, arc.end) / 2;
+  const double rise =
+      std::sqrt(std::max(0.0, (arc.radius - half_chord) * (arc.radius + half_chord)));
+  const double sagitta = std::abs(arc.sweep) <= std::numbers::pi
+                             ? half_chord * half_chord / (arc.radius + rise)
+                             : arc.radius + rise;
+  return (arc.counterclockwise() ? sagitta : -sagitta) / half_chord;
+}
+
 void outline(Writer& w, std::uint32_t handle, const Contour& contour) {
   entity(w, "LWPOLYLINE", handle, "OUTLINE");
   w.tag(100, "AcDbPolyline");
@@ -302,7 +315,7 @@ void outline(Writer& w, std::uint32_t handle, const Contour& contour) {
   w.tag(43, 0.0);
   for (const Element& element : contour) {
     w.point(10, start_of(element));
-    if (const Arc* arc = std::get_if<Arc>(&element)) w.tag(42, std::tan(arc->sweep / 4));
+    if (const Arc* arc = std::get_if<Arc>(&element)) w.tag(42, bulge(*arc));
   }
 }
 

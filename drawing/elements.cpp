@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawing/turns.h"
+
 namespace tandrel::drawing {
 
 Point start_of(const Element& element) {
@@ -28,7 +30,7 @@ Point rotated(Point p, double cos_a, double sin_a) {
 }
 
 double distance(Point a, Point b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
+  return length_of(a.x - b.x, a.y - b.y);
 }
 
 }  // namespace tandrel::drawing

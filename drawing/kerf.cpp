@@ -1,6 +1,6 @@
 #include "drawing/kerf.h"
 
-#include <cmath>
+#include "drawing/turns.h"
 
 namespace tandrel::drawing {
 namespace {
@@ -11,7 +11,7 @@ Point moved_from_center(Point p, Point center, double radius, double new_radius)
 }
 
 Element offset(const Segment& s, double distance) {
-  const double length = std::hypot(s.end.x - s.start.x, s.end.y - s.start.y);
+  const double length = length_of(s.end.x - s.start.x, s.end.y - s.start.y);
   // The right-hand normal of the direction of travel.
   const Point normal{(s.end.y - s.start.y) / length, -(s.end.x - s.start.x) / length};
   const auto move = [&](Point p) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawing/turns.h"
+
 namespace tandrel::drawing {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<double> first_crossing(Point from, Point direction, double radius)
 }
 
 Point scaled_to(Point p, double radius) {
-  return (radius / std::hypot(p.x, p.y)) * p;
+  return (radius / length_of(p.x, p.y)) * p;
 }
 
 constexpr const char* flanks_meet = "the flanks of a groove meet before they reach the root circle";
@@ -51,10 +53,10 @@ std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& ref
     refusal = "the groove is wider than the outside circle";
     return std::nullopt;
   }
-  constexpr double angle = flank_angle_degrees * std::numbers::pi / 180;
+  const CosSin flank = cos_sin_of_turn(flank_angle_degrees, 360);
   // Along the right flank inward, and across it towards the material.
-  const Point inward{-std::sin(angle), -std::cos(angle)};
-  const Point to_material{std::cos(angle), -std::sin(angle)};
+  const Point inward{-flank.sin, -flank.cos};
+  const Point to_material{flank.cos, -flank.sin};
   GrooveShape g;
   g.flank_at_outside = {half_width, std::sqrt((outside - half_width) * (outside + half_width))};
 
@@ -117,13 +119,11 @@ OutlineResult construct_outline(const PulleySpec& spec) {
   // the first groove starts, so the chain closes exactly.
   const int z = spec.teeth;
   std::vector<double> cos_a(static_cast<size_t>(z) + 1), sin_a(static_cast<size_t>(z) + 1);
-  for (int i = 0; i < z; ++i) {
-    const double a = 2 * std::numbers::pi * i / z;
-    cos_a[static_cast<size_t>(i)] = i == 0 ? 1 : std::cos(a);
-    sin_a[static_cast<size_t>(i)] = i == 0 ? 0 : std::sin(a);
+  for (int i = 0; i <= z; ++i) {
+    const CosSin turn = cos_sin_of_turn(i, z);
+    cos_a[static_cast<size_t>(i)] = turn.cos;
+    sin_a[static_cast<size_t>(i)] = turn.sin;
   }
-  cos_a[static_cast<size_t>(z)] = 1;
-  sin_a[static_cast<size_t>(z)] = 0;
 
   PulleyOutline outline;
   outline.groove = g;

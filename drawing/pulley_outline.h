@@ -16,7 +16,7 @@
 
 namespace tandrel::drawing {
 
-inline constexpr double flank_angle_degrees = 25;  // to the groove's centreline
+inline constexpr int flank_angle_degrees = 25;  // to the groove's centreline
 inline constexpr int max_drawn_teeth = 10000;
 
 struct PulleySpec {

@@ -8,6 +8,7 @@
 #include "drawing/number_text.h"
 #include "drawing/svg_markup.h"
 #include "drawing/svg_path.h"
+#include "drawing/turns.h"
 
 namespace tandrel::drawing {
 namespace {
@@ -21,7 +22,7 @@ constexpr double column_width = 100;
 constexpr double detail_left = 20, detail_right = 72;  // the enlarged groove's window
 
 Point unit(Point from, Point to) {
-  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const double length = length_of(to.x - from.x, to.y - from.y);
   return {(to.x - from.x) / length, (to.y - from.y) / length};
 }
 
@@ -161,20 +162,18 @@ double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
            Svg::Anchor::middle, false, -90, dimension_ink);
 
   // 50 degrees between the flanks, an arc about their meeting point.
-  const double apex_y =
-      g.flank_at_outside.y -
-      g.flank_at_outside.x / std::tan(flank_angle_degrees * std::numbers::pi / 180);
+  const CosSin flank = cos_sin_of_turn(flank_angle_degrees, 360);
+  const double apex_y = g.flank_at_outside.y - g.flank_at_outside.x * flank.cos / flank.sin;
   const double arc_radius =
       m * (g.floor_on_flank.y - apex_y + 0.45 * (g.tip_on_flank.y - g.floor_on_flank.y));
   const Point apex = f({0, apex_y});
-  const double a = flank_angle_degrees * std::numbers::pi / 180;
-  const Point arc_left{apex.x - arc_radius * std::sin(a), apex.y - arc_radius * std::cos(a)};
-  const Point arc_right{apex.x + arc_radius * std::sin(a), apex.y - arc_radius * std::cos(a)};
+  const Point arc_left{apex.x - arc_radius * flank.sin, apex.y - arc_radius * flank.cos};
+  const Point arc_right{apex.x + arc_radius * flank.sin, apex.y - arc_radius * flank.cos};
   svg.raw("<path d=\"M ").num(arc_left.x).raw(" ").num(arc_left.y).raw(" A ").num(arc_radius);
   svg.raw(" ").num(arc_radius).raw(" 0 0 1 ").num(arc_right.x).raw(" ").num(arc_right.y);
   svg.raw("\" fill=\"none\"").attr("stroke", dimension_ink).attr("stroke-width", 0.18).raw("/>\n");
-  svg.arrow(arc_left, {-std::cos(a), std::sin(a)}, dimension_ink);
-  svg.arrow(arc_right, {std::cos(a), std::sin(a)}, dimension_ink);
+  svg.arrow(arc_left, {-flank.cos, flank.sin}, dimension_ink);
+  svg.arrow(arc_right, {flank.cos, flank.sin}, dimension_ink);
   svg.text({apex.x, apex.y - arc_radius - 1.2}, "50\u00B0", text_size, Svg::Anchor::middle, false,
            0, dimension_ink);
 

@@ -352,6 +352,22 @@ def case_help(program, work):
     check("usage: tandrel-calc draw" in stderr, f"draw alone: {stderr}")
 
 
+def case_same_as_native(program, work):
+    """The Windows program's files are byte for byte those of the native one."""
+    native = os.environ.get("TANDREL_NATIVE_CALC", "")
+    if not os.access(native, os.X_OK):
+        print(f"SKIP: no native tandrel-calc to compare with ({native or 'not given'})")
+        return
+    for args in (["T5", "20"], ["--kerf", "0.15", "--bore", "8", "T20", "200"], ["T2.5", "10"],
+                 ["--kerf", "0.3", "T10", "37"]):
+        for ext in ("dxf", "svg"):
+            run(program, ["draw", "-o", "ours." + ext, *args], work)
+            run([native], ["draw", "-o", "native." + ext, *args], work)
+            with open(os.path.join(work, "ours." + ext), "rb") as a, \
+                    open(os.path.join(work, "native." + ext), "rb") as b:
+                check(a.read() == b.read(), f"{args} .{ext}: differs from the native file")
+
+
 CASES = {
     "help": case_help,
     "dxf_matches_construction": case_dxf_matches_construction,
@@ -363,6 +379,7 @@ CASES = {
     "warning_below_minimum": case_warning_below_minimum,
     "refusals": case_refusals,
     "write_errors": case_write_errors,
+    "same_as_native": case_same_as_native,
 }
 
 
