@@ -1,7 +1,6 @@
 #include "cli/drive_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "cli/arguments.h"
@@ -55,10 +54,10 @@ constexpr const char* usage =
     "touch, or the belt is too short or too long; the message says what to give instead),\n"
     "2 bad command line or value, 3 the SVG could not be written.\n";
 
+// --center is the American spelling of --centre, taken as the same option.
 constexpr OptionSpec options[] = {
-    {"tsv", 0, false},   {"centre", 0, true},
-    {"center", 0, true},  // the American spelling, for the same option
-    {"belt", 0, true},   {"svg", 0, true},
+    {"tsv", 0, false}, {"centre", 0, true}, {"center", 0, true},
+    {"belt", 0, true}, {"svg", 0, true},
 };
 
 constexpr std::string_view operands[] = {"PROFILE", "Z1", "Z2"};

@@ -5,8 +5,8 @@
 // With d_small ≤ d_large and sin φ = (d_large − d_small)/(2C), the straight spans are 2C·cos φ
 // long, the wrapped arcs π(d_small + d_large)/2 + φ·(d_large − d_small); L grows with C
 // (dL/dC = 2·cos φ), from L = π·d_large at C = (d_large − d_small)/2.
-//   T5, 20 and 20 teeth, C = 100        -> L = 300 (2C + z·p)
-//   T5, 20 and 40 teeth, C = 150.45...  -> L = 450, wrap on the 20 teeth 167.82°
+//   T5, 20 and 20 teeth, C = 100           -> L = 300 (2C + z·p)
+//   T5, 20 and 40 teeth, C = 149.150036618 -> L = 450 (90 teeth), wrap on the 20 teeth 167.75°
 #pragma once
 
 #include <cstdint>

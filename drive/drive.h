@@ -81,7 +81,7 @@ Plan plan_for_belt(const Drive& drive, std::int32_t belt_teeth);
 
 // The whole belts nearest a centre distance: the next shorter and the next longer, or the one
 // belt whose length L(C) is within 1e-6 mm; rows at or below the touch limit are left out.
-//   T5, 20 and 40 teeth, C = 150 -> belts of 89 and 90 teeth
+//   T5, 20 and 40 teeth, C = 150 -> belts of 90 (C 149.150) and 91 teeth (C 151.664)
 Plan plan_for_centre(const Drive& drive, double centre);
 
 }  // namespace tandrel::drive
