@@ -257,26 +257,27 @@ void tables(Writer& w, Point min, Point max, double dash) {
   end_section(w);
 }
 
-void block(Writer& w, std::string_view name, std::uint32_t begin, std::uint32_t end,
-           std::uint32_t owner, bool paper) {
-  w.tag(0, "BLOCK");
-  w.handle(5, begin);
+// The head every entity shares: its type, handle, owner (a block record) and layer.
+void entity(Writer& w, std::string_view type, std::uint32_t handle, std::string_view layer_name,
+            std::uint32_t owner = model_space_record, bool paper_space = false) {
+  w.tag(0, type);
+  w.handle(5, handle);
   w.handle(330, owner);
   w.tag(100, "AcDbEntity");
-  if (paper) w.tag_int(67, 1);
-  w.tag(8, "0");
+  if (paper_space) w.tag_int(67, 1);
+  w.tag(8, layer_name);
+}
+
+void block(Writer& w, std::string_view name, std::uint32_t begin, std::uint32_t end,
+           std::uint32_t owner, bool paper_space) {
+  entity(w, "BLOCK", begin, "0", owner, paper_space);
   w.tag(100, "AcDbBlockBegin");
   w.tag(2, name);
   w.tag_int(70, 0);
   w.point3(10, {0, 0});
   w.tag(3, name);
   w.tag(1, "");
-  w.tag(0, "ENDBLK");
-  w.handle(5, end);
-  w.handle(330, owner);
-  w.tag(100, "AcDbEntity");
-  if (paper) w.tag_int(67, 1);
-  w.tag(8, "0");
+  entity(w, "ENDBLK", end, "0", owner, paper_space);
   w.tag(100, "AcDbBlockEnd");
 }
 
@@ -285,14 +286,6 @@ void blocks(Writer& w) {
   block(w, "*Model_Space", model_space_block, model_space_end, model_space_record, false);
   block(w, "*Paper_Space", paper_space_block, paper_space_end, paper_space_record, true);
   end_section(w);
-}
-
-void entity(Writer& w, std::string_view type, std::uint32_t handle, std::string_view layer_name) {
-  w.tag(0, type);
-  w.handle(5, handle);
-  w.handle(330, model_space_record);
-  w.tag(100, "AcDbEntity");
-  w.tag(8, layer_name);
 }
 
 // tan(sweep / 4), from the sagitta over half the chord: square roots only, so that the text is

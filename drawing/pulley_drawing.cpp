@@ -55,6 +55,9 @@ DrawingResult draw_pulley(const PulleySpec& spec, double pitch_diameter, const C
   OutlineResult outline = construct_outline(spec);
   if (!outline.outline) {
     result.refusal.reason = std::move(outline.refusal);
+    if (spec.teeth > max_drawn_teeth) {
+      result.refusal.remedy = "give " + std::to_string(max_drawn_teeth) + " teeth or fewer";
+    }
     return result;
   }
   PulleyDrawing d;

@@ -267,6 +267,13 @@ def case_tooth_count_texts(program, work):
     check(contents[0] == contents[1] == contents[2], "tooth count texts draw different files")
 
 
+def case_file_name_not_ascii(program, work):
+    # On Windows the name goes through the wide-character file functions.
+    run(program, ["draw", "-o", "同步带轮 T5.DXF", "T5", "20"], work)
+    check(os.listdir(work) == ["同步带轮 T5.DXF"], f"written as {os.listdir(work)}")
+    read_dxf(os.path.join(work, "同步带轮 T5.DXF"))
+
+
 def case_warning_below_minimum(program, work):
     for profile, teeth in [("T5", 9), ("T10", 11), ("T20", 14)]:
         _, stderr = run(program, ["draw", "-o", "w.dxf", profile, str(teeth)], work)
@@ -376,6 +383,7 @@ CASES = {
     "svg": case_svg,
     "svg_to_standard_output": case_svg_to_standard_output,
     "tooth_count_texts": case_tooth_count_texts,
+    "file_name_not_ascii": case_file_name_not_ascii,
     "warning_below_minimum": case_warning_below_minimum,
     "refusals": case_refusals,
     "write_errors": case_write_errors,
