@@ -21,7 +21,7 @@ void draw_t20_200(benchmark::State& state, Write write) {
     std::string box;
     const auto numbers = window_numbers("T20", "200", box);
     const DrawingResult result =
-        draw_pulley(pulley_spec(200, *numbers, corners), numbers->pitch_diameter, {0.2, 100},
+        draw_pulley(pulley_dimensions(200, *numbers, corners), numbers->pitch_diameter, {0.2, 100},
                     {"T20", 200, numbers->texts});
     file.clear();
     write(*result.drawing, file);

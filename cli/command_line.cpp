@@ -5,19 +5,20 @@
 namespace tandrel::cli {
 namespace {
 
-constexpr OptionSpec help_option{"help", 0, false};
+constexpr OptionDefinition help_option{"help", 0, false};
 
-const OptionSpec* find_long(std::span<const OptionSpec> specs, std::string_view name) {
+const OptionDefinition* find_long(std::span<const OptionDefinition> definitions,
+                                  std::string_view name) {
   if (name == help_option.name) return &help_option;
-  const auto it =
-      std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-  return it == specs.end() ? nullptr : &*it;
+  const auto it = std::find_if(definitions.begin(), definitions.end(),
+                               [&](const OptionDefinition& s) { return s.name == name; });
+  return it == definitions.end() ? nullptr : &*it;
 }
 
-const OptionSpec* find_short(std::span<const OptionSpec> specs, char name) {
-  const auto it = std::find_if(specs.begin(), specs.end(),
-                               [&](const OptionSpec& s) { return s.short_name == name; });
-  return it == specs.end() ? nullptr : &*it;
+const OptionDefinition* find_short(std::span<const OptionDefinition> definitions, char name) {
+  const auto it = std::find_if(definitions.begin(), definitions.end(),
+                               [&](const OptionDefinition& s) { return s.short_name == name; });
+  return it == definitions.end() ? nullptr : &*it;
 }
 
 bool is_operand(const std::string& arg) {
@@ -32,7 +33,7 @@ const std::string* CommandLine::value(std::string_view name) const {
 }
 
 std::optional<std::string> parse_command_line(const std::vector<std::string>& args,
-                                              std::span<const OptionSpec> specs,
+                                              std::span<const OptionDefinition> definitions,
                                               CommandLine& line) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -45,21 +46,21 @@ std::optional<std::string> parse_command_line(const std::vector<std::string>& ar
       line.operands.push_back(arg);
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionDefinition* definition = nullptr;
     std::optional<std::string> attached;  // the value in "--kerf=0.15" or "-oFILE"
     if (arg[1] == '-') {
       const size_t equals = arg.find('=');
-      spec = find_long(specs, std::string_view(arg).substr(2, equals - 2));
+      definition = find_long(definitions, std::string_view(arg).substr(2, equals - 2));
       if (equals != std::string::npos) attached = arg.substr(equals + 1);
     } else {
-      spec = find_short(specs, arg[1]);
+      definition = find_short(definitions, arg[1]);
       if (arg.size() > 2) attached = arg.substr(2);
     }
-    if (!spec) return "unknown option '" + arg + "'";
-    const std::string shown = "--" + std::string(spec->name);
-    if (line.has(spec->name)) return shown + " given twice";
+    if (!definition) return "unknown option '" + arg + "'";
+    const std::string shown = "--" + std::string(definition->name);
+    if (line.has(definition->name)) return shown + " given twice";
     std::string value;
-    if (spec->takes_value) {
+    if (definition->takes_value) {
       if (attached) {
         value = *attached;
       } else if (i + 1 < args.size()) {
@@ -70,7 +71,7 @@ std::optional<std::string> parse_command_line(const std::vector<std::string>& ar
     } else if (attached) {
       return shown + " takes no value";
     }
-    line.options.emplace(spec->name, std::move(value));
+    line.options.emplace(definition->name, std::move(value));
   }
   return std::nullopt;
 }

@@ -12,7 +12,7 @@
 
 namespace tandrel::cli {
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view name;  // long name without "--": "kerf"
   char short_name;        // 'o', or 0 for none
   bool takes_value;
@@ -29,6 +29,7 @@ struct CommandLine {
 // Fills `line` from `args`, or gives what is wrong with them ("unknown option '--kerff'",
 // "--kerf needs a value", "--bore given twice"). "--help" is always known, as a flag.
 std::optional<std::string> parse_command_line(const std::vector<std::string>& args,
-                                              std::span<const OptionSpec> specs, CommandLine& line);
+                                              std::span<const OptionDefinition> definitions,
+                                              CommandLine& line);
 
 }  // namespace tandrel::cli

@@ -45,7 +45,7 @@ constexpr const char* usage =
     "cannot be drawn (the message says why), 2 bad command line or value, 3 the output could\n"
     "not be written.\n";
 
-constexpr OptionSpec options[] = {
+constexpr OptionDefinition options[] = {
     {"output", 'o', true},
     {"kerf", 0, true},
     {"bore", 0, true},
@@ -125,7 +125,8 @@ int smallest_drawable(const Profile& profile, const drawing::GrooveCorners& corn
     std::string box;
     const std::string text = std::to_string(n);
     const auto numbers = drawing::window_numbers(profile.name, text, box);
-    if (numbers && drawing::construct_outline(drawing::pulley_spec(n, *numbers, corners)).outline) {
+    if (numbers &&
+        drawing::construct_outline(drawing::pulley_dimensions(n, *numbers, corners)).outline) {
       return n;
     }
   }
@@ -145,10 +146,10 @@ int run_draw(const std::vector<std::string>& args) {
 
   const std::string what = std::string(profile.name) + " with " + std::to_string(teeth) +
                            (teeth == 1 ? " tooth" : " teeth");
-  const drawing::PulleySpec spec = drawing::pulley_spec(teeth, *numbers, corners);
+  const drawing::PulleyDimensions dimensions = drawing::pulley_dimensions(teeth, *numbers, corners);
   drawing::PulleyLabels labels{std::string(profile.name), teeth, numbers->texts};
   const drawing::DrawingResult result =
-      drawing::draw_pulley(spec, numbers->pitch_diameter, request.cut, std::move(labels));
+      drawing::draw_pulley(dimensions, numbers->pitch_diameter, request.cut, std::move(labels));
   if (!result.drawing) {
     std::string remedy = result.refusal.remedy;
     if (remedy.empty() && teeth < corners.usual_minimum_teeth) {

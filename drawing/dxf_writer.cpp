@@ -394,12 +394,12 @@ void objects(Writer& w, Point min, Point max) {
 void write_dxf(const PulleyDrawing& drawing, std::string& out) {
   // The extents: the larger of the outline and the pitch circle, which lies outside it.
   const double reach = std::max(drawing.pitch_circle.radius,
-                                drawing.spec.outside_diameter / 2 + drawing.cut.kerf / 2);
+                                drawing.dimensions.outside_diameter / 2 + drawing.cut.kerf / 2);
   const Point min{-reach, -reach};
   const Point max{reach, reach};
   // One dash and its gap per tooth along the pitch circle.
   const double pitch_length =
-      2 * std::numbers::pi * drawing.pitch_circle.radius / drawing.spec.teeth;
+      2 * std::numbers::pi * drawing.pitch_circle.radius / drawing.dimensions.teeth;
   const std::uint32_t outline_handle = first_entity;
   const std::uint32_t bore_handle = first_entity + 1;
   const std::uint32_t pitch_handle = first_entity + 2;

@@ -8,23 +8,23 @@
 namespace tandrel::drawing {
 namespace {
 
-std::optional<Refusal> check_cut(const PulleySpec& spec, const Cut& cut) {
+std::optional<Refusal> check_cut(const PulleyDimensions& dimensions, const Cut& cut) {
   if (!(cut.kerf >= 0) || !std::isfinite(cut.kerf)) {
     return Refusal{"the kerf is not a length", "give zero or more millimetres"};
   }
   if (!(cut.bore >= 0) || !std::isfinite(cut.bore)) {
     return Refusal{"the bore is not a length", "give zero or more millimetres"};
   }
-  if (!(cut.kerf < 2 * spec.floor_radius)) {
+  if (!(cut.kerf < 2 * dimensions.floor_radius)) {
     return Refusal{"a kerf of " + number_text(cut.kerf) + " mm leaves the floor roundings (rb " +
-                       number_text(spec.floor_radius) + " mm) no radius",
-                   "give a kerf below " + number_text(2 * spec.floor_radius) + " mm"};
+                       number_text(dimensions.floor_radius) + " mm) no radius",
+                   "give a kerf below " + number_text(2 * dimensions.floor_radius) + " mm"};
   }
-  if (cut.bore > 0 && !(cut.bore < spec.root_diameter)) {
+  if (cut.bore > 0 && !(cut.bore < dimensions.root_diameter)) {
     return Refusal{"a bore of " + number_text(cut.bore) +
                        " mm leaves no material inside the root circle (df " +
-                       number_text(spec.root_diameter) + " mm)",
-                   "give a bore below " + number_text(spec.root_diameter) + " mm"};
+                       number_text(dimensions.root_diameter) + " mm)",
+                   "give a bore below " + number_text(dimensions.root_diameter) + " mm"};
   }
   if (cut.bore > 0 && !(cut.bore > cut.kerf)) {
     return Refusal{"a bore of " + number_text(cut.bore) + " mm is not wider than the kerf (" +
@@ -36,7 +36,8 @@ std::optional<Refusal> check_cut(const PulleySpec& spec, const Cut& cut) {
 
 }  // namespace
 
-PulleySpec pulley_spec(int teeth, const WindowNumbers& numbers, const GrooveCorners& corners) {
+PulleyDimensions pulley_dimensions(int teeth, const WindowNumbers& numbers,
+                                   const GrooveCorners& corners) {
   return {teeth,
           numbers.outside_diameter,
           numbers.root_diameter,
@@ -45,23 +46,23 @@ PulleySpec pulley_spec(int teeth, const WindowNumbers& numbers, const GrooveCorn
           corners.tip_radius};
 }
 
-DrawingResult draw_pulley(const PulleySpec& spec, double pitch_diameter, const Cut& cut,
+DrawingResult draw_pulley(const PulleyDimensions& dimensions, double pitch_diameter, const Cut& cut,
                           PulleyLabels labels) {
   DrawingResult result;
-  if (auto refusal = check_cut(spec, cut)) {
+  if (auto refusal = check_cut(dimensions, cut)) {
     result.refusal = std::move(*refusal);
     return result;
   }
-  OutlineResult outline = construct_outline(spec);
+  OutlineResult outline = construct_outline(dimensions);
   if (!outline.outline) {
     result.refusal.reason = std::move(outline.refusal);
-    if (spec.teeth > max_drawn_teeth) {
+    if (dimensions.teeth > max_drawn_teeth) {
       result.refusal.remedy = "give " + std::to_string(max_drawn_teeth) + " teeth or fewer";
     }
     return result;
   }
   PulleyDrawing d;
-  d.spec = spec;
+  d.dimensions = dimensions;
   d.cut = cut;
   d.labels = std::move(labels);
   d.pitch_diameter = pitch_diameter;

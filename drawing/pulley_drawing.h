@@ -25,7 +25,7 @@ struct PulleyLabels {
 };
 
 struct PulleyDrawing {
-  PulleySpec spec;
+  PulleyDimensions dimensions;
   Cut cut;
   PulleyLabels labels;
   double pitch_diameter = 0;
@@ -47,13 +47,14 @@ struct DrawingResult {
 };
 
 // The construction's numbers: da, df and br as the window shows them, rb and rt of the profile.
-PulleySpec pulley_spec(int teeth, const WindowNumbers& numbers, const GrooveCorners& corners);
+PulleyDimensions pulley_dimensions(int teeth, const WindowNumbers& numbers,
+                                   const GrooveCorners& corners);
 
 // Refuses, with the reason, a kerf or bore that is negative or not a number, a kerf that leaves
 // a floor rounding no radius (kerf >= 2 rb), a bore that leaves no material inside the root
 // circle, a bore the cutter cannot enter (not larger than the kerf), and every refusal of
 // construct_outline.
-DrawingResult draw_pulley(const PulleySpec& spec, double pitch_diameter, const Cut& cut,
+DrawingResult draw_pulley(const PulleyDimensions& dimensions, double pitch_diameter, const Cut& cut,
                           PulleyLabels labels);
 
 }  // namespace tandrel::drawing

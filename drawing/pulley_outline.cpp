@@ -39,12 +39,12 @@ Point scaled_to(Point p, double radius) {
 
 constexpr const char* flanks_meet = "the flanks of a groove meet before they reach the root circle";
 
-std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& refusal) {
-  const double outside = spec.outside_diameter / 2;
-  const double root = spec.root_diameter / 2;
-  const double half_width = spec.groove_width / 2;
-  const double rb = spec.floor_radius;
-  const double rt = spec.tip_radius;
+std::optional<GrooveShape> groove_shape(const PulleyDimensions& dimensions, std::string& refusal) {
+  const double outside = dimensions.outside_diameter / 2;
+  const double root = dimensions.root_diameter / 2;
+  const double half_width = dimensions.groove_width / 2;
+  const double rb = dimensions.floor_radius;
+  const double rt = dimensions.tip_radius;
   if (!(root > 0 && outside > root)) {
     refusal = "the root circle is not inside the outside circle";
     return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& ref
     refusal = "the corner roundings of a groove overlap on its flanks";
     return std::nullopt;
   }
-  const double half_pitch_angle = std::numbers::pi / spec.teeth;
+  const double half_pitch_angle = std::numbers::pi / dimensions.teeth;
   if (!(std::atan2(g.tip_on_outside.x, g.tip_on_outside.y) < half_pitch_angle)) {
     refusal = "the tip roundings of neighbouring grooves overlap";
     return std::nullopt;
@@ -98,26 +98,26 @@ std::optional<GrooveShape> groove_shape(const PulleySpec& spec, std::string& ref
 
 }  // namespace
 
-OutlineResult construct_outline(const PulleySpec& spec) {
+OutlineResult construct_outline(const PulleyDimensions& dimensions) {
   OutlineResult result;
-  if (spec.teeth < 1) {
+  if (dimensions.teeth < 1) {
     result.refusal = "a pulley needs at least one tooth";
     return result;
   }
-  if (spec.teeth > max_drawn_teeth) {
+  if (dimensions.teeth > max_drawn_teeth) {
     result.refusal = "a drawing holds at most " + std::to_string(max_drawn_teeth) + " teeth";
     return result;
   }
-  const auto groove = groove_shape(spec, result.refusal);
+  const auto groove = groove_shape(dimensions, result.refusal);
   if (!groove) return result;
   const GrooveShape& g = *groove;
-  const double outside = spec.outside_diameter / 2;
-  const double root = spec.root_diameter / 2;
+  const double outside = dimensions.outside_diameter / 2;
+  const double root = dimensions.root_diameter / 2;
   const Point origin{};
 
   // Groove i is groove 0 turned by i pitches; the tooth top after the last groove ends where
   // the first groove starts, so the chain closes exactly.
-  const int z = spec.teeth;
+  const int z = dimensions.teeth;
   std::vector<double> cos_a(static_cast<size_t>(z) + 1), sin_a(static_cast<size_t>(z) + 1);
   for (int i = 0; i <= z; ++i) {
     const CosSin turn = cos_sin_of_turn(i, z);
@@ -140,16 +140,16 @@ OutlineResult construct_outline(const PulleySpec& spec) {
     const Point tip_on_outside_l = turn(mirrored(g.tip_on_outside));
     const Point next_tip_on_outside_r = rotated(g.tip_on_outside, cos_a[i + 1], sin_a[i + 1]);
     Contour& c = outline.contour;
-    c.push_back(
-        make_arc(turn(g.tip_center), spec.tip_radius, tip_on_outside_r, tip_on_flank_r, true));
+    c.push_back(make_arc(turn(g.tip_center), dimensions.tip_radius, tip_on_outside_r,
+                         tip_on_flank_r, true));
     c.push_back(Segment{tip_on_flank_r, floor_on_flank_r});
-    c.push_back(make_arc(turn(g.floor_center), spec.floor_radius, floor_on_flank_r, floor_on_root_r,
-                         false));
+    c.push_back(make_arc(turn(g.floor_center), dimensions.floor_radius, floor_on_flank_r,
+                         floor_on_root_r, false));
     c.push_back(make_arc(origin, root, floor_on_root_r, floor_on_root_l, true));
-    c.push_back(make_arc(turn(mirrored(g.floor_center)), spec.floor_radius, floor_on_root_l,
+    c.push_back(make_arc(turn(mirrored(g.floor_center)), dimensions.floor_radius, floor_on_root_l,
                          floor_on_flank_l, false));
     c.push_back(Segment{floor_on_flank_l, tip_on_flank_l});
-    c.push_back(make_arc(turn(mirrored(g.tip_center)), spec.tip_radius, tip_on_flank_l,
+    c.push_back(make_arc(turn(mirrored(g.tip_center)), dimensions.tip_radius, tip_on_flank_l,
                          tip_on_outside_l, true));
     c.push_back(make_arc(origin, outside, tip_on_outside_l, next_tip_on_outside_r, true));
   }

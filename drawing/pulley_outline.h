@@ -19,7 +19,7 @@ namespace tandrel::drawing {
 inline constexpr int flank_angle_degrees = 25;  // to the groove's centreline
 inline constexpr int max_drawn_teeth = 10000;
 
-struct PulleySpec {
+struct PulleyDimensions {
   int teeth = 0;
   double outside_diameter = 0;  // da
   double root_diameter = 0;     // df
@@ -53,6 +53,6 @@ struct OutlineResult {
   std::string refusal;  // why the construction does not exist, when it does not
 };
 
-OutlineResult construct_outline(const PulleySpec& spec);
+OutlineResult construct_outline(const PulleyDimensions& dimensions);
 
 }  // namespace tandrel::drawing

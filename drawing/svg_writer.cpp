@@ -73,8 +73,8 @@ double title_block(Svg& svg, const PulleyDrawing& d) {
   svg.line({0, y - 2.5}, {column_width, y - 2.5}, 0.25, ink);
   y += 2.5;
   svg.text({3, y},
-           "Flanks 50\u00B0, rb " + number_text(d.spec.floor_radius) + ", rt " +
-               number_text(d.spec.tip_radius) + " (ISO 17396); dashed: pitch circle",
+           "Flanks 50\u00B0, rb " + number_text(d.dimensions.floor_radius) + ", rt " +
+               number_text(d.dimensions.tip_radius) + " (ISO 17396); dashed: pitch circle",
            2.8);
   y += 4.5;
   svg.text({3, y}, "Scale 1:1 \u2014 print at 100 % for a template. Millimetres.", 2.8);
@@ -95,10 +95,10 @@ Contour first_groove(const Contour& contour) {
 // The enlarged groove with its dimensions, below `top`; gives its height in column units.
 double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
   const GrooveShape& g = d.nominal.groove;
-  const double outside = d.spec.outside_diameter / 2;
-  const double root = d.spec.root_diameter / 2;
+  const double outside = d.dimensions.outside_diameter / 2;
+  const double root = d.dimensions.root_diameter / 2;
   const double depth = outside - root;
-  const double window = 1.1 * std::numbers::pi * d.spec.outside_diameter / d.spec.teeth;
+  const double window = 1.1 * std::numbers::pi * d.dimensions.outside_diameter / d.dimensions.teeth;
   const double m = nice_scale(std::min((detail_right - detail_left) / window, 40 / depth));
   const double cx = (detail_left + detail_right) / 2;
   const double y_outside = top + 26;  // where the flank-outside circle points go
@@ -195,10 +195,10 @@ double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
     svg.text({detail_right + 3, text_y + 1.1}, label, text_size, Svg::Anchor::start, false, 0,
              dimension_ink);
   };
-  radius_leader(g.tip_center, g.tip_on_outside, g.tip_on_flank, d.spec.tip_radius, -1,
-                "rt R" + number_text(d.spec.tip_radius), f(g.tip_on_outside).y + 7);
-  radius_leader(g.floor_center, g.floor_on_flank, g.floor_on_root, d.spec.floor_radius, 1,
-                "rb R" + number_text(d.spec.floor_radius), y_floor + 8);
+  radius_leader(g.tip_center, g.tip_on_outside, g.tip_on_flank, d.dimensions.tip_radius, -1,
+                "rt R" + number_text(d.dimensions.tip_radius), f(g.tip_on_outside).y + 7);
+  radius_leader(g.floor_center, g.floor_on_flank, g.floor_on_root, d.dimensions.floor_radius, 1,
+                "rb R" + number_text(d.dimensions.floor_radius), y_floor + 8);
 
   svg.text({column_width / 2, top + height - 4}, "Detail A, groove at " + scale_text(m), text_size,
            Svg::Anchor::middle, true);
@@ -209,7 +209,8 @@ double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
 
 void write_svg(const PulleyDrawing& d, std::string& out) {
   const double half_kerf = d.cut.kerf / 2;
-  const double reach = std::max(d.pitch_circle.radius, d.spec.outside_diameter / 2 + half_kerf);
+  const double reach =
+      std::max(d.pitch_circle.radius, d.dimensions.outside_diameter / 2 + half_kerf);
   const double view = 2 * reach * 1.06;  // the main view with its centre lines
   const double s = std::max(1.0, view / 160);
   const double margin = 10 * s;
@@ -254,7 +255,7 @@ void write_svg(const PulleyDrawing& d, std::string& out) {
     svg.raw("<path d=\"").raw(data).raw("\" fill=\"none\"").attr("stroke", cutter_red);
     svg.attr("stroke-width", line).raw("/>\n");
   }
-  const double pitch_length = 2 * std::numbers::pi * d.pitch_circle.radius / d.spec.teeth;
+  const double pitch_length = 2 * std::numbers::pi * d.pitch_circle.radius / d.dimensions.teeth;
   std::string pitch_dash = number_text(pitch_length * 2 / 3) + " " + number_text(pitch_length / 3);
   svg.raw("<circle cx=\"0\" cy=\"0\"").attr("r", d.pitch_circle.radius).attr("fill", "none");
   svg.attr("stroke", pitch_blue).attr("stroke-width", line).attr("stroke-dasharray", pitch_dash);
@@ -266,7 +267,7 @@ void write_svg(const PulleyDrawing& d, std::string& out) {
   svg.line({0, -c}, {0, c}, line * 0.7, "#777777", chain);
   // Mark the groove shown enlarged.
   const double mark = std::max(0.8 * pitch_length, 1.5 * s);
-  const double top_y = d.spec.outside_diameter / 2;
+  const double top_y = d.dimensions.outside_diameter / 2;
   svg.raw("<circle cx=\"0\"").attr("cy", top_y).attr("r", mark).attr("fill", "none");
   svg.attr("stroke", dimension_ink).attr("stroke-width", line).raw("/>\n</g>\n");
   svg.text({center.x + mark + 1.5 * s, center.y - top_y - mark}, "A", 5 * s, Svg::Anchor::start,

@@ -267,6 +267,24 @@ def case_tooth_count_texts(program, work):
     check(contents[0] == contents[1] == contents[2], "tooth count texts draw different files")
 
 
+def case_option_forms(program, work):
+    # "--kerf=0.15", "-oFILE", options after the operands and after "--" all mean the same.
+    forms = [["--kerf", "0.15", "--bore", "8", "-o", "a.dxf", "T5", "20"],
+             ["--kerf=0.15", "--bore=8", "-ob.dxf", "T5", "20"],
+             ["T5", "20", "--output=c.dxf", "--bore", "8", "--kerf", "0.15"],
+             ["--kerf", "0.15", "--bore", "8", "--output", "d.dxf", "--", "T5", "20"]]
+    contents = set()
+    for args in forms:
+        run(program, ["draw", *args], work)
+    for name in "abcd":
+        with open(os.path.join(work, name + ".dxf"), "rb") as f:
+            contents.add(f.read())
+        os.remove(os.path.join(work, name + ".dxf"))
+    check(len(contents) == 1, "the forms of the options draw different files")
+    expect_refusal(program, work, ["draw", "--kerf", "1", "--kerf", "2", "T5", "20"], 2,
+                   "--kerf given twice")
+
+
 def case_file_name_not_ascii(program, work):
     # On Windows the name goes through the wide-character file functions.
     run(program, ["draw", "-o", "同步带轮 T5.DXF", "T5", "20"], work)
@@ -383,6 +401,7 @@ CASES = {
     "svg": case_svg,
     "svg_to_standard_output": case_svg_to_standard_output,
     "tooth_count_texts": case_tooth_count_texts,
+    "option_forms": case_option_forms,
     "file_name_not_ascii": case_file_name_not_ascii,
     "warning_below_minimum": case_warning_below_minimum,
     "refusals": case_refusals,

@@ -29,11 +29,11 @@ constexpr Case cases[] = {
     {"T20", 4},   {"T20", 15},  {"T20", 21},  {"T20", 200}, {"T5", 1000},
 };
 
-PulleySpec spec_for(const Case& c) {
+PulleyDimensions dimensions_for(const Case& c) {
   std::string box;
   const auto numbers = window_numbers(c.profile, std::to_string(c.teeth), box);
   EXPECT_TRUE(numbers) << box;
-  return pulley_spec(c.teeth, *numbers, *find_groove_corners(c.profile));
+  return pulley_dimensions(c.teeth, *numbers, *find_groove_corners(c.profile));
 }
 
 double norm(Point p) {
@@ -74,32 +74,32 @@ void expect_smooth_closed_chain(const Contour& contour, const std::string& what)
 class Outline : public testing::TestWithParam<Case> {};
 
 TEST_P(Outline, IsAClosedTangentChainOfEightElementsPerGroove) {
-  const PulleySpec spec = spec_for(GetParam());
-  const OutlineResult result = construct_outline(spec);
+  const PulleyDimensions dimensions = dimensions_for(GetParam());
+  const OutlineResult result = construct_outline(dimensions);
   ASSERT_TRUE(result.outline) << result.refusal;
   const Contour& contour = result.outline->contour;
-  ASSERT_EQ(contour.size(), 8u * static_cast<size_t>(spec.teeth));
+  ASSERT_EQ(contour.size(), 8u * static_cast<size_t>(dimensions.teeth));
   expect_smooth_closed_chain(contour, GetParam().profile);
 }
 
 TEST_P(Outline, GroovesHaveTheirRadiiCirclesAndFlanks) {
-  const PulleySpec spec = spec_for(GetParam());
-  const OutlineResult result = construct_outline(spec);
+  const PulleyDimensions dimensions = dimensions_for(GetParam());
+  const OutlineResult result = construct_outline(dimensions);
   ASSERT_TRUE(result.outline) << result.refusal;
   const Contour& c = result.outline->contour;
-  const double outside = spec.outside_diameter / 2, root = spec.root_diameter / 2;
-  for (size_t i = 0; i < static_cast<size_t>(spec.teeth); ++i) {
+  const double outside = dimensions.outside_diameter / 2, root = dimensions.root_diameter / 2;
+  for (size_t i = 0; i < static_cast<size_t>(dimensions.teeth); ++i) {
     const auto arc = [&](size_t k) { return std::get<Arc>(c[8 * i + k]); };
     const auto segment = [&](size_t k) { return std::get<Segment>(c[8 * i + k]); };
     for (size_t k : {0u, 6u}) {  // tip roundings, counterclockwise, inside the outside circle
-      EXPECT_EQ(arc(k).radius, spec.tip_radius);
+      EXPECT_EQ(arc(k).radius, dimensions.tip_radius);
       EXPECT_TRUE(arc(k).counterclockwise());
-      EXPECT_NEAR(norm(arc(k).center), outside - spec.tip_radius, tolerance);
+      EXPECT_NEAR(norm(arc(k).center), outside - dimensions.tip_radius, tolerance);
     }
     for (size_t k : {2u, 4u}) {  // floor roundings, clockwise, outside the root circle
-      EXPECT_EQ(arc(k).radius, spec.floor_radius);
+      EXPECT_EQ(arc(k).radius, dimensions.floor_radius);
       EXPECT_FALSE(arc(k).counterclockwise());
-      EXPECT_NEAR(norm(arc(k).center), root + spec.floor_radius, tolerance);
+      EXPECT_NEAR(norm(arc(k).center), root + dimensions.floor_radius, tolerance);
     }
     // The floor on the root circle, the tooth top on the outside circle, both about the centre.
     EXPECT_EQ(arc(3).radius, root);
@@ -111,7 +111,7 @@ TEST_P(Outline, GroovesHaveTheirRadiiCirclesAndFlanks) {
     EXPECT_GT(arc(7).sweep, 0);
 
     // Flanks at 25 degrees to the groove's centreline, opening outward.
-    const double a = 2 * pi * static_cast<double>(i) / spec.teeth;
+    const double a = 2 * pi * static_cast<double>(i) / dimensions.teeth;
     const Point centreline{-std::sin(a), std::cos(a)};
     for (size_t k : {1u, 5u}) {
       const Segment s = segment(k);
@@ -131,17 +131,17 @@ TEST_P(Outline, GroovesHaveTheirRadiiCirclesAndFlanks) {
       const double chosen = std::abs(t) < std::abs(t2) ? t : t2;
       return Point{s.start.x + chosen * d.x, s.start.y + chosen * d.y};
     };
-    EXPECT_NEAR(distance(meets_outside(segment(1)), meets_outside(segment(5))), spec.groove_width,
-                1e-9);
+    EXPECT_NEAR(distance(meets_outside(segment(1)), meets_outside(segment(5))),
+                dimensions.groove_width, 1e-9);
   }
 }
 
 TEST_P(Outline, GroovesAreSymmetricAndRepeatEveryPitch) {
-  const PulleySpec spec = spec_for(GetParam());
-  const OutlineResult result = construct_outline(spec);
+  const PulleyDimensions dimensions = dimensions_for(GetParam());
+  const OutlineResult result = construct_outline(dimensions);
   ASSERT_TRUE(result.outline) << result.refusal;
   const Contour& c = result.outline->contour;
-  const double scale = spec.outside_diameter;
+  const double scale = dimensions.outside_diameter;
   // The first groove's left half mirrors its right half about the +Y axis.
   const auto mirror = [](Point p) { return Point{-p.x, p.y}; };
   for (size_t k = 0; k < 4; ++k) {
@@ -151,8 +151,8 @@ TEST_P(Outline, GroovesAreSymmetricAndRepeatEveryPitch) {
     EXPECT_NEAR(mirror(right).y, left.y, tolerance * scale) << k;
   }
   // Groove i is groove 0 turned by i * 360/z degrees.
-  for (size_t i = 1; i < static_cast<size_t>(spec.teeth); ++i) {
-    const double a = 2 * pi * static_cast<double>(i) / spec.teeth;
+  for (size_t i = 1; i < static_cast<size_t>(dimensions.teeth); ++i) {
+    const double a = 2 * pi * static_cast<double>(i) / dimensions.teeth;
     for (size_t k = 0; k < 8; ++k) {
       const Point expected = rotated(start_of(c[k]), std::cos(a), std::sin(a));
       const Point actual = start_of(c[8 * i + k]);
@@ -163,11 +163,11 @@ TEST_P(Outline, GroovesAreSymmetricAndRepeatEveryPitch) {
 }
 
 TEST_P(Outline, KerfMovesEveryElementHalfTheKerfAwayFromTheMaterial) {
-  const PulleySpec spec = spec_for(GetParam());
-  const OutlineResult result = construct_outline(spec);
+  const PulleyDimensions dimensions = dimensions_for(GetParam());
+  const OutlineResult result = construct_outline(dimensions);
   ASSERT_TRUE(result.outline) << result.refusal;
   const Contour& nominal = result.outline->contour;
-  const double k = spec.floor_radius * 0.75;  // a kerf of 1.5 rb
+  const double k = dimensions.floor_radius * 0.75;  // a kerf of 1.5 rb
   const Contour cut = offset_contour(nominal, k);
   ASSERT_EQ(cut.size(), nominal.size());
   expect_smooth_closed_chain(cut, "kerf");
@@ -214,13 +214,13 @@ TEST(WindowNumbers, AreTheWindowsTextsForBothGrooveRows) {
 
 struct RefusalCase {
   const char* name;
-  PulleySpec spec;
+  PulleyDimensions dimensions;
   Cut cut;
   const char* reason;  // a part of the reason
 };
 
 // T5 20 from the window: da 30.831, df 28.331, br 2.96, rb 0.4, rt 0.6.
-constexpr PulleySpec t5_20{20, 30.831, 28.331, 2.96, 0.4, 0.6};
+constexpr PulleyDimensions t5_20{20, 30.831, 28.331, 2.96, 0.4, 0.6};
 
 const RefusalCase refusals[] = {
     // The first count below the smallest drawable T2.5 pulley.
@@ -244,7 +244,7 @@ class Refusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, SayWhy) {
   const RefusalCase& c = GetParam();
-  const DrawingResult result = draw_pulley(c.spec, 31.831, c.cut, {});
+  const DrawingResult result = draw_pulley(c.dimensions, 31.831, c.cut, {});
   EXPECT_FALSE(result.drawing);
   EXPECT_NE(result.refusal.reason.find(c.reason), std::string::npos) << result.refusal.reason;
 }
