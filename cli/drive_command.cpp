@@ -55,7 +55,7 @@ constexpr const char* usage =
     "2 bad command line or value, 3 the SVG could not be written.\n";
 
 // --center is the American spelling of --centre, taken as the same option.
-constexpr OptionSpec options[] = {
+constexpr OptionDefinition options[] = {
     {"tsv", 0, false}, {"centre", 0, true}, {"center", 0, true},
     {"belt", 0, true}, {"svg", 0, true},
 };

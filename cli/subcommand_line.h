@@ -14,7 +14,7 @@ namespace tandrel::cli {
 
 struct SubcommandSyntax {
   const char* usage;  // the subcommand's --help text
-  std::span<const OptionSpec> options;
+  std::span<const OptionDefinition> options;
   std::span<const std::string_view> operands;  // their names: {"PROFILE", "Z1", "Z2"}
 };
 

@@ -27,7 +27,8 @@ std::optional<drawing::Contour> placed_outline(const Profile& profile, const Pul
   const auto numbers = drawing::window_numbers(profile.name, int_to_text(pulley.teeth), message);
   const drawing::GrooveCorners* corners = drawing::find_groove_corners(profile.name);
   if (!numbers || !corners || pulley.teeth > drawing::max_drawn_teeth) return std::nullopt;
-  auto outline = drawing::construct_outline(drawing::pulley_spec(pulley.teeth, *numbers, *corners));
+  auto outline =
+      drawing::construct_outline(drawing::pulley_dimensions(pulley.teeth, *numbers, *corners));
   if (!outline.outline) return std::nullopt;
   drawing::Contour contour = std::move(outline.outline->contour);
   for (drawing::Element& element : contour) {
