@@ -8,6 +8,7 @@
 #include "cli/encoding.h"
 #include "cli/file_output.h"
 #include "cli/messages.h"
+#include "cli/subcommand_line.h"
 #include "cli/subcommands.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/pulley_drawing.h"
@@ -53,9 +54,7 @@ constexpr OptionDefinition options[] = {
 enum class Format { dxf, svg };
 
 int bad_command_line(const std::string& message, bool show_usage) {
-  print_error(message);
-  if (show_usage) std::fputs(usage, stderr);
-  return exit_status::bad_command_line;
+  return refuse_command_line(message, show_usage ? usage : nullptr);
 }
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view tail) {
@@ -85,18 +84,8 @@ struct Request {
 // Reads the command line into `request`; gives the exit status when there is nothing to draw.
 std::optional<int> read_request(const std::vector<std::string>& args, Request& request) {
   CommandLine line;
-  if (auto problem = parse_command_line(args, options, line)) {
-    return bad_command_line(*problem, true);
-  }
-  if (line.has("help")) {
-    std::fputs(usage, stdout);
-    return exit_status::done;
-  }
-  if (line.operands.size() != 2) {
-    return bad_command_line(line.operands.size() < 2 ? "PROFILE and TEETH needed"
-                                                     : "too many arguments: give PROFILE TEETH",
-                            true);
-  }
+  constexpr std::string_view operands[] = {"PROFILE", "TEETH"};
+  if (auto status = read_subcommand_line(args, {usage, options, operands}, line)) return *status;
   if (const std::string* path = line.value("output")) {
     const auto format = format_of(*path);
     if (!format) {

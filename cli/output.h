@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,13 +32,15 @@ extern const Row table_header;
 
 using ColumnWidths = std::array<size_t, 6>;
 
+// The helpers below take rows of any width (a Row and its ColumnWidths, or another table's).
+
 // Widens `widths` so that `row` fits.
-void fit_columns(const Row& row, ColumnWidths& widths);
+void fit_columns(std::span<const std::string> row, std::span<size_t> widths);
 
 // A table line: each cell right-aligned in its column by display width, two blanks apart.
-std::string table_line(const Row& row, const ColumnWidths& widths);
+std::string table_line(std::span<const std::string> row, std::span<const size_t> widths);
 
-// A TSV line: the six cells tab-separated.
-std::string tsv_line(const Row& row);
+// A TSV line: the cells tab-separated.
+std::string tsv_line(std::span<const std::string> row);
 
 }  // namespace tandrel::cli

@@ -4,12 +4,14 @@
 #include <iterator>
 
 #include "cli/draw_command.h"
+#include "cli/drive_command.h"
 
 namespace tandrel::cli {
 namespace {
 
 constexpr Subcommand subcommands[] = {
     {"draw", "the pulley as DXF (for CAM and CAD) or true-scale SVG", run_draw},
+    {"drive", "the whole-tooth belts for two pulleys and a centre distance, and back", run_drive},
 };
 
 }  // namespace

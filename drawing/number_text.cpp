@@ -17,11 +17,15 @@ std::string number_text(double x) {
   return text;
 }
 
-std::string rounded_text(double x, int places) {
+std::string fixed_text(double x, int places) {
   char buffer[64];
   const auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, places);
-  std::string text(buffer, error == std::errc() ? end : buffer);
+  return std::string(buffer, error == std::errc() ? end : buffer);
+}
+
+std::string rounded_text(double x, int places) {
+  std::string text = fixed_text(x, places);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

@@ -11,6 +11,9 @@ std::string number_text(double x);
 // Appends number_text(x) to `out` without a temporary string.
 void append_number(std::string& out, double x);
 
+// Fixed decimals for tables: (149.1500366, 3) -> "149.150", (450, 3) -> "450.000".
+std::string fixed_text(double x, int places);
+
 // Fixed decimals for labels: (31.8309, 2) -> "31.83", (2, 2) -> "2" (trailing zeros dropped).
 std::string rounded_text(double x, int places);
 

@@ -6,107 +6,20 @@
 #include <string_view>
 
 #include "drawing/number_text.h"
+#include "drawing/svg_markup.h"
 #include "drawing/svg_path.h"
 #include "drawing/turns.h"
 
 namespace tandrel::drawing {
 namespace {
 
-constexpr std::string_view font = "DejaVu Sans, Arial, Helvetica, sans-serif";
-constexpr std::string_view part_fill = "#d5dbe3";
-constexpr std::string_view ink = "#1a1a1a";
 constexpr std::string_view cutter_red = "#d62728";
-constexpr std::string_view pitch_blue = "#2b62c0";
-constexpr std::string_view dimension_ink = "#1f4e99";
 
 // The side column (title block, groove detail) is laid out in units of its own, 100 wide,
 // scaled up with large pulleys so that the text stays readable on a screen showing the whole
 // sheet.
 constexpr double column_width = 100;
 constexpr double detail_left = 20, detail_right = 72;  // the enlarged groove's window
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out.push_back(c);
-    }
-  }
-  return out;
-}
-
-class Svg {
- public:
-  explicit Svg(std::string& out) : out_(out) {}
-
-  Svg& raw(std::string_view text) {
-    out_.append(text);
-    return *this;
-  }
-  Svg& num(double x) {
-    append_number(out_, x);
-    return *this;
-  }
-  // ` name="value"` with a number value.
-  Svg& attr(std::string_view name, double value) {
-    out_.append(" ").append(name).append("=\"");
-    append_number(out_, value);
-    out_.append("\"");
-    return *this;
-  }
-  Svg& attr(std::string_view name, std::string_view value) {
-    out_.append(" ").append(name).append("=\"").append(value).append("\"");
-    return *this;
-  }
-
-  void line(Point a, Point b, double width, std::string_view color, std::string_view dash = {}) {
-    raw("<line").attr("x1", a.x).attr("y1", a.y).attr("x2", b.x).attr("y2", b.y);
-    attr("stroke", color).attr("stroke-width", width);
-    if (!dash.empty()) attr("stroke-dasharray", dash);
-    raw("/>\n");
-  }
-
-  enum class Anchor { start, middle, end };
-  void text(Point at, std::string_view content, double size, Anchor anchor = Anchor::start,
-            bool bold = false, double rotate = 0, std::string_view color = ink) {
-    raw("<text").attr("x", at.x).attr("y", at.y).attr("font-size", size);
-    attr("font-family", font).attr("fill", color);
-    if (anchor == Anchor::middle) attr("text-anchor", "middle");
-    if (anchor == Anchor::end) attr("text-anchor", "end");
-    if (bold) attr("font-weight", "bold");
-    if (rotate != 0) {
-      raw(" transform=\"rotate(").num(rotate).raw(" ").num(at.x).raw(" ").num(at.y).raw(")\"");
-    }
-    raw(">").raw(escaped(content)).raw("</text>\n");
-  }
-
-  // A filled arrowhead with its tip at `tip`, pointing along the unit vector `toward`.
-  void arrow(Point tip, Point toward, std::string_view color) {
-    constexpr double length = 2.2, half_width = 0.65;
-    const Point back{tip.x - length * toward.x, tip.y - length * toward.y};
-    const Point side{-toward.y * half_width, toward.x * half_width};
-    raw("<path d=\"M ").num(tip.x).raw(" ").num(tip.y);
-    raw(" L ").num(back.x + side.x).raw(" ").num(back.y + side.y);
-    raw(" L ").num(back.x - side.x).raw(" ").num(back.y - side.y);
-    raw(" Z\"").attr("fill", color).raw("/>\n");
-  }
-
- private:
-  std::string& out_;
-};
 
 Point unit(Point from, Point to) {
   const double length = length_of(to.x - from.x, to.y - from.y);
