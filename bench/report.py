@@ -115,6 +115,17 @@ def build_rows(ns, win, spread, release):
     rows.append(Row("", "`calculate_pulley` against its conversions alone",
                     ns.get("BM_calculate_pulley"), "ns", ns.get("BM_conversions_alone"),
                     "the same conversions on plain strings"))
+    rows.append(Row("pulley DXF / 2 ms",
+                    "`tandrel-calc draw` T20 200 teeth: numbers, construction, DXF in memory",
+                    ns.get("BM_draw_dxf_t20_200"), "ns", aim=2e6, aim_text="< 2 ms",
+                    absolute=True))
+    rows.append(Row("", "The same pulley's SVG sheet against its DXF",
+                    ns.get("BM_draw_svg_t20_200"), "ns", ns.get("BM_draw_dxf_t20_200"),
+                    "the DXF"))
+    rows.append(Row("drive row / 5 µs",
+                    "Belt drive, one row: exact centre distance for a whole belt, wrap, teeth "
+                    "in mesh", ns.get("BM_drive_row"), "ns", aim=5000.0, aim_text="< 5 µs",
+                    absolute=True))
 
     def f(key, figures=win):
         return float(figures[key]) if key in figures else None

@@ -12,13 +12,8 @@
 
 namespace tandrel {
 
-// Replaces the full-width forms of code page 936 by their ASCII counterparts
-// (A3 A1..A3 FE -> 21..7E, the ideographic space -> blank, A1 AB -> '~', stars -> '*');
-// any other two-byte character is kept, a lone lead byte at the end is dropped.
-//   "３１．８３１" -> "31.831",  "１２厘米" -> "12厘米"
-std::string fold_full_width(std::string_view text);
-
-// Reads the longest number at the start of the folded text (after white space 09..0D, 20):
+// Reads the longest number at the start of the text folded as fold_full_width (full_width.h)
+// folds it (after white space 09..0D, 20):
 // [+-] digits [. digits] | [+-] . digits, then optionally [eEdD] [+-] digits.
 // Gives the correctly rounded double (ties to even) for any number of digits and any exponent
 // length; past the largest double +-inf, too small for a subnormal +-0; no number gives +0.

@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc/convert.h"
 #include "calc/full_width.h"
 
 namespace tandrel {

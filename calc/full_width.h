@@ -1,6 +1,20 @@
-// The full-width folding table of code page 936, shared by fold_full_width and text_to_real
-// (which folds on the fly so that reading a number allocates nothing).
+// The full-width folding of code page 936: the table, shared by fold_full_width and text_to_real
+// (which folds on the fly so that reading a number allocates nothing), and the folding of a
+// whole text, which the tests and fuzzers check text_to_real's reading against.
 #pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tandrel {
+
+// Replaces the full-width forms of code page 936 by their ASCII counterparts
+// (A3 A1..A3 FE -> 21..7E, the ideographic space -> blank, A1 AB -> '~', stars -> '*');
+// any other two-byte character is kept, a lone lead byte at the end is dropped.
+//   "３１．８３１" -> "31.831",  "１２厘米" -> "12厘米"
+std::string fold_full_width(std::string_view text);
+
+}  // namespace tandrel
 
 namespace tandrel::full_width {
 

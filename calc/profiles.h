@@ -6,8 +6,8 @@
 
 namespace tandrel {
 
-// The constants that depend on whether the pulley has up to 20 teeth or more.
-struct ToothRange {
+// A profile's groove constants for one side of the 20-tooth threshold: up to 20 teeth, or more.
+struct GrooveRow {
   double root_reduction;       // r: subtracted from the outside diameter
   double groove_bottom_width;  // br
   double full_tooth_depth;     // hg
@@ -18,8 +18,8 @@ struct Profile {
   std::string_view name;     // matched byte for byte against the profile box
   double pitch;              // p
   double outside_reduction;  // a: subtracted from the pitch diameter
-  ToothRange up_to_20;
-  ToothRange over_20;
+  GrooveRow up_to_20;
+  GrooveRow over_20;
 };
 
 extern const std::array<Profile, 4> profile_table;

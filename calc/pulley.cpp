@@ -45,18 +45,18 @@ void calculate_profile(WindowOperations& window, const Profile& profile) {
   write_real_text(window, control::outside_diameter, da);
 
   z = read_real(window, control::tooth_count);
-  const ToothRange& range =
+  const GrooveRow& groove =
       z - tooth_threshold > threshold_tolerance ? profile.over_20 : profile.up_to_20;
 
-  const double df = read_real(window, control::outside_diameter) - range.root_reduction;
+  const double df = read_real(window, control::outside_diameter) - groove.root_reduction;
   write_real_text(window, control::root_diameter, df);
 
-  write_real_text(window, control::groove_bottom_width, range.groove_bottom_width);
-  if (range.depth_is_integer) {
+  write_real_text(window, control::groove_bottom_width, groove.groove_bottom_width);
+  if (groove.depth_is_integer) {
     window.write_text(control::full_tooth_depth,
-                      int_to_text(static_cast<std::int32_t>(range.full_tooth_depth)));
+                      int_to_text(static_cast<std::int32_t>(groove.full_tooth_depth)));
   } else {
-    write_real_text(window, control::full_tooth_depth, range.full_tooth_depth);
+    write_real_text(window, control::full_tooth_depth, groove.full_tooth_depth);
   }
 }
 

@@ -2,25 +2,12 @@
 // five result texts, written back into the window one after the other.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
-namespace tandrel {
+#include "calc/control_names.h"
 
-// Names under which the window definition and the calculation address the controls.
-namespace control {
-inline constexpr std::string_view tooth_count = "齿数框";
-inline constexpr std::string_view profile = "节距框";
-inline constexpr std::string_view pitch_diameter = "节径框";
-inline constexpr std::string_view outside_diameter = "外径框";
-inline constexpr std::string_view root_diameter = "底径框";
-inline constexpr std::string_view groove_bottom_width = "槽底宽框";
-inline constexpr std::string_view full_tooth_depth = "全齿深框";
-// The five result boxes, in the order a calculation writes them.
-inline constexpr std::array<std::string_view, 5> results{
-    pitch_diameter, outside_diameter, root_diameter, groove_bottom_width, full_tooth_depth};
-}  // namespace control
+namespace tandrel {
 
 // What the calculation needs of the window. Texts are code page 936 byte strings; an empty
 // string stands for a control without text.

@@ -76,22 +76,6 @@ struct Significand {
   }
 };
 
-// Writes n (magnitude below 10^6) in decimal and returns the end.
-char* write_exponent(std::int64_t n, char* out) {
-  if (n < 0) {
-    *out++ = '-';
-    n = -n;
-  }
-  char reversed[8];
-  int length = 0;
-  do {
-    reversed[length++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  while (length > 0) *out++ = reversed[--length];
-  return out;
-}
-
 // Reads a number that is written in plain ASCII with an 'e' exponent, if any, and of common
 // length, straight from the text. Gives false when the text needs the full reading: a byte of
 // 0x80 or above where the number might go on, a 'd' exponent, very many digits, or a value out
@@ -136,88 +120,103 @@ bool read_plain(std::string_view text, double& value) {
   return true;
 }
 
-// The full reading: full-width forms, 'd' exponents, any number of digits, any exponent.
-double read_folded(std::string_view text) {
-  FoldedBytes in(text);
-  int c = in.peek();
+// Blanks, then an optional sign; true for '-'. `c` is the folded byte at the cursor.
+bool read_blanks_and_sign(FoldedBytes& in, int& c) {
+  c = in.peek();
   while (is_space(c)) {
     in.advance();
     c = in.peek();
   }
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    in.advance();
-    c = in.peek();
-  }
-  const double zero = negative ? -0.0 : 0.0;
+  if (c != '+' && c != '-') return false;
+  const bool negative = c == '-';
+  in.advance();
+  c = in.peek();
+  return negative;
+}
 
-  Significand s;
-  std::size_t mantissa_digits = 0;
+// The digits of the mantissa and its point into `s`; returns how many digits there were.
+std::size_t read_mantissa(FoldedBytes& in, int& c, Significand& s) {
+  std::size_t digits = 0;
   while (is_digit(c)) {
     s.take(c, false);
-    ++mantissa_digits;
+    ++digits;
     in.advance();
     c = in.peek();
   }
-  if (c == '.') {
-    // A point joins the number after a digit, or when a digit follows it.
-    FoldedBytes after = in;
-    after.advance();
-    const int next = after.peek();
-    if (mantissa_digits > 0 || is_digit(next)) {
-      in = after;
-      c = next;
-      while (is_digit(c)) {
-        s.take(c, true);
-        ++mantissa_digits;
-        in.advance();
-        c = in.peek();
-      }
-    }
+  if (c != '.') return digits;
+  // A point joins the number after a digit, or when a digit follows it.
+  FoldedBytes after = in;
+  after.advance();
+  const int next = after.peek();
+  if (digits == 0 && !is_digit(next)) return 0;
+  in = after;
+  c = next;
+  while (is_digit(c)) {
+    s.take(c, true);
+    ++digits;
+    in.advance();
+    c = in.peek();
   }
-  if (mantissa_digits == 0) return 0.0;  // no number, also after a sign
+  return digits;
+}
 
+// The exponent after an 'e', 'E', 'd' or 'D' at the cursor, capped in magnitude; 0 without one.
+// The letter belongs to the number only with at least one digit after it.
+std::int64_t read_exponent(FoldedBytes in, int c) {
+  if (c != 'e' && c != 'E' && c != 'd' && c != 'D') return 0;
+  in.advance();
+  int next = in.peek();
+  bool negative = false;
+  if (next == '+' || next == '-') {
+    negative = next == '-';
+    in.advance();
+    next = in.peek();
+  }
   std::int64_t exponent = 0;
-  if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
-    // The letter belongs to the number only with at least one digit after it.
-    FoldedBytes after = in;
-    after.advance();
-    int next = after.peek();
-    bool exponent_negative = false;
-    if (next == '+' || next == '-') {
-      exponent_negative = next == '-';
-      after.advance();
-      next = after.peek();
-    }
-    if (is_digit(next)) {
-      while (is_digit(next)) {
-        if (exponent < kExponentCap) exponent = exponent * 10 + (next - '0');
-        after.advance();
-        next = after.peek();
-      }
-      if (exponent_negative) exponent = -exponent;
-    }
+  while (is_digit(next)) {
+    if (exponent < kExponentCap) exponent = exponent * 10 + (next - '0');
+    in.advance();
+    next = in.peek();
   }
+  return negative ? -exponent : exponent;
+}
 
-  if (s.count == 0) return zero;  // all digits zero, whatever the exponent
-  // The value lies in [10^(magnitude-1), 10^magnitude).
-  const std::int64_t magnitude = s.point + exponent;
-  constexpr double infinity = std::numeric_limits<double>::infinity();
-  if (magnitude > 310) return negative ? -infinity : infinity;
-  if (magnitude < -324) return zero;
-
+// The double nearest to 0.d1d2d3... x 10^magnitude (ties to even): +inf past the largest, +0
+// below the smallest subnormal.
+double nearest_double(const Significand& s, std::int64_t magnitude) {
   // Write the number anew as digits and an exponent, which std::from_chars reads exactly.
   char normal[kKeptDigits + 16];
   char* end = normal;
   for (std::size_t i = 0; i < s.count; ++i) *end++ = s.digits[i];
   if (s.sticky) *end++ = '1';
   *end++ = 'e';
-  end = write_exponent(magnitude - (end - 1 - normal), end);
+  end = std::to_chars(end, normal + sizeof normal, magnitude - (end - 1 - normal)).ptr;
   double value = 0;
   const auto read = std::from_chars(normal, end, value);
   // std::from_chars leaves the value alone when it is out of range either way.
-  if (read.ec == std::errc::result_out_of_range) value = magnitude > 0 ? infinity : 0.0;
+  if (read.ec == std::errc::result_out_of_range) {
+    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return value;
+}
+
+// The full reading: full-width forms, 'd' exponents, any number of digits, any exponent.
+double read_folded(std::string_view text) {
+  FoldedBytes in(text);
+  int c = 0;
+  const bool negative = read_blanks_and_sign(in, c);
+  Significand s;
+  if (read_mantissa(in, c, s) == 0) return 0.0;  // no number, also after a sign
+  const std::int64_t exponent = read_exponent(in, c);
+
+  const double zero = negative ? -0.0 : 0.0;
+  if (s.count == 0) return zero;  // all digits zero, whatever the exponent
+  // The value lies in [10^(magnitude-1), 10^magnitude).
+  const std::int64_t magnitude = s.point + exponent;
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  if (magnitude > 310) return negative ? -infinity : infinity;
+  if (magnitude < -324) return zero;
+  const double value = nearest_double(s, magnitude);
   return negative ? -value : value;
 }
 

@@ -189,7 +189,7 @@ SignificantDigits exact_digits(std::uint64_t m, int e, int exponent, std::uint64
 }
 
 // The magnitude scaled by 10^(12 - exponent): one rounding with an exact power of ten (up to
-// 10^22), two with a correctly rounded one; false where the power is no real.
+// 10^22), two with a correctly rounded one; false where the power is no finite double.
 bool scale_to_thirteen(double magnitude, int exponent, double& scaled) {
   const int scale = 12 - exponent;
   if (scale > 308 || scale < -308) return false;

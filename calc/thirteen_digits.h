@@ -1,4 +1,4 @@
-// The digits real_to_text keeps: a real's exact decimal expansion cut first to 17 significant
+// The digits real_to_text keeps: a double's exact decimal expansion cut first to 17 significant
 // digits, then to 13, each half up. Without the C library or std::to_chars, whose tables would
 // make up most of an executable's size.
 #pragma once

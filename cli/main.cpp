@@ -5,11 +5,14 @@
 
 #include "calc/convert.h"
 #include "calc/profiles.h"
+#include "cli/arguments.h"
 #include "cli/calculator.h"
 #include "cli/encoding.h"
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/platform.h"
+#include "cli/subcommands.h"
 
 namespace tandrel::cli {
 namespace {
@@ -18,8 +21,12 @@ constexpr int exit_empty_count = 1;
 constexpr int exit_bad_command_line = 2;
 
 void error(const std::string& message) {
-  std::string line = "tandrel-calc: " + message + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  print_error(message);
+}
+
+void print_usage(std::FILE* stream) {
+  std::fputs(usage, stream);
+  std::fputs(subcommand_list().c_str(), stream);
 }
 
 // Code page 936 texts for the calculation; false after reporting an argument it cannot take.
@@ -83,14 +90,19 @@ int compute(const std::string& profile, const std::vector<std::string>& teeth,
 }
 
 int run(const std::vector<std::string>& args) {
+  if (!args.empty()) {
+    if (const Subcommand* subcommand = find_subcommand(args.front())) {
+      return subcommand->run(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+  }
   Options options;
   if (auto problem = parse_options(args, options)) {
     error(problem->message);
-    if (problem->show_usage) std::fputs(usage, stderr);
+    if (problem->show_usage) print_usage(stderr);
     return exit_bad_command_line;
   }
   if (options.help) {
-    std::fputs(usage, stdout);
+    print_usage(stdout);
     return 0;
   }
   const bool as_bytes = options.gbk && arguments_are_bytes();
@@ -101,7 +113,7 @@ int run(const std::vector<std::string>& args) {
     if (!to_cp936(options.teeth[i], as_bytes, teeth[i])) return exit_bad_command_line;
   }
   if (!find_profile(profile)) {
-    error("unknown profile '" + options.profile + "': use T2.5, T5, T10 or T20");
+    error(unknown_profile_message(options.profile));
     return exit_bad_command_line;
   }
   return compute(profile, teeth, options);

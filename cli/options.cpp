@@ -8,6 +8,7 @@ namespace tandrel::cli {
 
 const char* const usage =
     "usage: tandrel-calc [--tsv] [--gbk] [--range FIRST LAST] PROFILE [TEETH...]\n"
+    "       tandrel-calc COMMAND [OPTIONS] [ARGUMENTS]\n"
     "\n"
     "Computes the dimensions of a T-profile synchronous pulley for each tooth-count text, then\n"
     "for each whole number FIRST..LAST, exactly as the Tandrel window does.\n"
@@ -19,6 +20,9 @@ const char* const usage =
     "                      arguments are always taken as characters)\n"
     "  --range FIRST LAST  also compute FIRST..LAST (whole numbers, at most 1000000 rows)\n"
     "  --help              show this text\n"
+    "\n"
+    "Example:\n"
+    "  tandrel-calc --range 18 24 T5\n"
     "\n"
     "Exit status: 0 done, 1 an empty tooth count was given, 2 bad command line.\n";
 
@@ -35,7 +39,7 @@ std::optional<std::int32_t> parse_whole(std::string_view text) {
 }
 
 std::optional<std::string> parse_range(const std::string& first_text, const std::string& last_text,
-                                       ToothRange& range) {
+                                       CountRange& range) {
   const auto first = parse_whole(first_text);
   const auto last = parse_whole(last_text);
   if (!first || !last) {
@@ -70,7 +74,7 @@ std::optional<OptionError> parse_options(const std::vector<std::string>& args, O
     } else if (arg == "--range") {
       if (options.range) return shape_error("--range given twice");
       if (args.size() - i < 3) return shape_error("--range needs FIRST and LAST");
-      ToothRange range{};
+      CountRange range{};
       if (auto error = parse_range(args[i + 1], args[i + 2], range)) {
         return OptionError{*error, false};
       }

@@ -11,7 +11,8 @@ namespace tandrel::cli {
 // Ranges are bounded so that a typo cannot start hours of output.
 inline constexpr std::int64_t max_range_rows = 1'000'000;
 
-struct ToothRange {
+// Whole tooth counts FIRST..LAST.
+struct CountRange {
   std::int32_t first;
   std::int32_t last;
 };
@@ -20,7 +21,7 @@ struct Options {
   bool help = false;
   bool tsv = false;
   bool gbk = false;
-  std::optional<ToothRange> range;
+  std::optional<CountRange> range;
   std::string profile;  // as given on the command line
   std::vector<std::string> teeth;
 };

@@ -31,19 +31,29 @@ void Output::flush() {
   std::fflush(stream_);
 }
 
-void fit_columns(const Row& row, ColumnWidths& widths) {
+void fit_columns(std::span<const std::string> row, std::span<size_t> widths) {
   for (size_t i = 0; i < row.size(); ++i) {
     const size_t width = display_width(row[i]);
     if (width > widths[i]) widths[i] = width;
   }
 }
 
-std::string table_line(const Row& row, const ColumnWidths& widths) {
+std::string table_line(std::span<const std::string> row, std::span<const size_t> widths) {
   std::string line;
   for (size_t i = 0; i < row.size(); ++i) {
     if (i > 0) line += "  ";
     const size_t width = display_width(row[i]);
     if (width < widths[i]) line.append(widths[i] - width, ' ');
+    line += row[i];
+  }
+  line += '\n';
+  return line;
+}
+
+std::string tsv_line(std::span<const std::string> row) {
+  std::string line;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) line += '\t';
     line += row[i];
   }
   line += '\n';

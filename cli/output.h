@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,13 +37,19 @@ extern const Row table_header;
 
 using ColumnWidths = std::array<size_t, 6>;
 
+// The helpers below take rows of any width (a Row and its ColumnWidths, or another table's).
+
 // Widens `widths` so that `row` fits.
-void fit_columns(const Row& row, ColumnWidths& widths);
+void fit_columns(std::span<const std::string> row, std::span<size_t> widths);
 
 // A table line: each cell right-aligned in its column by display width, two blanks apart.
-std::string table_line(const Row& row, const ColumnWidths& widths);
+std::string table_line(std::span<const std::string> row, std::span<const size_t> widths);
 
-// A TSV line: the six cells of the calculator's last run, tab-separated, straight into `out`.
+// A TSV line: the cells tab-separated (UTF-8), ended by a newline.
+std::string tsv_line(std::span<const std::string> row);
+
+// The pulley table's TSV line without a string per line: the six cells of the calculator's last
+// run, tab-separated, straight into `out`.
 void write_tsv_line(const Calculator& calculator, Output& out);
 
 }  // namespace tandrel::cli

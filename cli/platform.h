@@ -1,6 +1,7 @@
 // What differs between the systems: where the arguments come from, how stdout takes bytes.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,12 @@ bool arguments_are_bytes();
 
 // Makes stdout and stderr take the UTF-8 bytes unchanged.
 void prepare_output();
+
+// Files named by UTF-8 paths. create_new_file opens a file for writing bytes only if nothing
+// of that name exists (errno EEXIST otherwise); replace_file renames, replacing the target.
+// Both leave errno set when they fail.
+std::FILE* create_new_file(const std::string& path);
+bool replace_file(const std::string& from, const std::string& to);
+void remove_file(const std::string& path);
 
 }  // namespace tandrel::cli

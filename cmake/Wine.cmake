@@ -1,5 +1,5 @@
 # Windows executables built here run under Wine, in a private prefix inside the build tree,
-# so that one `ctest` runs the tests on either side.
+# so that one `ctest` runs the tests on either side (the README lists every prefix and its use).
 if(CMAKE_CROSSCOMPILING AND WIN32)
   set(TANDREL_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
   set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh;${TANDREL_WINEPREFIX}")

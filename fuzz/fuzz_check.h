@@ -1,5 +1,5 @@
 // What the fuzz targets share: a check that reports and aborts (so libFuzzer keeps the input),
-// and readable forms of texts and reals for the reports.
+// and readable forms of texts and doubles for the reports.
 #pragma once
 
 #include <cstdarg>
@@ -51,7 +51,7 @@ inline double from_bits(std::uint64_t bits) {
   return x;
 }
 
-// A real with its bit pattern, so that reports keep -0, NaN payloads and the last bit.
+// A double with its bit pattern, so that reports keep -0, NaN payloads and the last bit.
 inline std::string described(double x) {
   char text[80];
   std::snprintf(text, sizeof text, "%.17g (%a, 0x%016llX)", x, x,

@@ -1,5 +1,5 @@
-// Fuzzes round_to_places on arbitrary reals (first eight bytes) and place counts (next four).
-// Up to 22 places either way, where 10^places is an exact real, the result must be that of a
+// Fuzzes round_to_places on arbitrary doubles (first eight bytes) and place counts (next four).
+// Up to 22 places either way, where 10^places is an exact double, the result must be that of a
 // plain transcription of the algorithm; beyond, where the power is left open, it must still
 // keep the sign, stay near x and be finite where the rounded value fits.
 #include <algorithm>
@@ -41,7 +41,7 @@ void check_far_places(double x, std::int32_t places, double result) {
   const long double a = std::fabs(x);
   const long double r = std::fabs(result);
   if (places > 0) {
-    // Finite wherever a x 10^places, and so the rounded value, is well inside the reals.
+    // Finite wherever a x 10^places, and so the rounded value, is well inside the doubles' range.
     if (places <= 308 && a * std::pow(10.0L, places) <= largest / 4) {
       FUZZ_CHECK(std::isfinite(result), "round_to_places(%s, %d): got %s", described(x).c_str(),
                  places, described(result).c_str());
@@ -54,7 +54,7 @@ void check_far_places(double x, std::int32_t places, double result) {
     }
     return;
   }
-  // Negative places: a multiple of 10^-places near a; 10^309 and beyond exceed every real.
+  // Negative places: a multiple of 10^-places near a; 10^309 and beyond exceed every double.
   const long double unit = std::pow(10.0L, std::min(-static_cast<std::int64_t>(places), 400L));
   if (a <= largest / 4) {
     FUZZ_CHECK(std::isfinite(result), "round_to_places(%s, %d): got %s", described(x).c_str(),

@@ -1,5 +1,5 @@
 // Fuzzes real_to_text on arbitrary bit patterns against a reference built from glibc's exact
-// decimal expansion, and checks that the text reads back as the real nearest to it; the bytes
+// decimal expansion, and checks that the text reads back as the double nearest to it; the bytes
 // after the first eight are an integer for int_to_text.
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ std::string reference_text(double x) {
   if (!std::isfinite(x)) return non_finite_text(bits);
   if (x == 0) return "0";
 
-  // 800 significant digits hold the whole exact expansion of any real (at most 767).
+  // 800 significant digits hold the whole exact expansion of any double (at most 767).
   char expansion[900];
   std::snprintf(expansion, sizeof expansion, "%.799e", std::fabs(x));
   std::string digits = std::string(1, expansion[0]) + std::string(expansion + 2, 799);
@@ -84,7 +84,7 @@ void check_real(double x) {
   FUZZ_CHECK(text == expected, "real_to_text(%s): expected %s, got %s", described(x).c_str(),
              quoted(expected).c_str(), quoted(text).c_str());
 
-  // The text reads back as the real nearest to it, and that real writes the same text again.
+  // The text reads back as the double nearest to it, and that double writes the same text again.
   const double back = tandrel::text_to_real(text);
   const double nearest = std::strtod(text.c_str(), nullptr);
   FUZZ_CHECK(same_bits(back, nearest), "text_to_real(%s): expected %s, got %s",

@@ -11,9 +11,10 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 work=build/fuzz/long
 status=0
-for target in text_to_real round_trip round_to_places calculate_pulley; do
+for target in text_to_real round_trip round_to_places calculate_pulley drive_plan; do
   case $target in
     text_to_real | calculate_pulley) options=(-dict=fuzz/number.dict) ;;
+    drive_plan) options=(-max_len=17 -timeout=10) ;;
     *) options=(-max_len=12) ;;
   esac
   rm -rf "${work:?}/$target"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/convert.h"
+#include "calc/full_width.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

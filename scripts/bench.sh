@@ -49,17 +49,17 @@ window_run() {
   echo "=== window (Wine, $name) ==="
   # A prefix of its own: its Wine server belongs to this run's virtual display and is ended
   # with it, which must not hit the tests' runs in the build's other prefixes.
-  "$@" tests/ui/display.sh start "$display_file" "$prefix" >/dev/null
+  "$@" gui_driver/display.sh start "$display_file" "$prefix" >/dev/null
   # Every wait inside is bounded; the outer limit only guards against the unforeseen.
   local status=0
-  "$@" timeout 1200 tests/ui/wine-display.sh "$display_file" "$prefix" \
+  "$@" timeout 1200 gui_driver/wine-display.sh "$display_file" "$prefix" \
     "$windows/bench/win/startup_bench.exe" "${driver_args[@]}" | tr -d '\r' \
     | tee "$results/window-$name.txt" || status=$?
-  tests/ui/display.sh stop "$display_file" "$prefix"
+  gui_driver/display.sh stop "$display_file" "$prefix"
   return $status
 }
 trap 'for run in one-cpu spread; do
-  tests/ui/display.sh stop "$PWD/$results/display-$run" "$PWD/$windows/wineprefix-bench" || true
+  gui_driver/display.sh stop "$PWD/$results/display-$run" "$PWD/$windows/wineprefix-bench" || true
 done' EXIT
 driver_args=()
 window_run one-cpu "${boost[@]}" taskset -c 0

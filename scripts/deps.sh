@@ -8,6 +8,7 @@ packages=(
   icoutils python3-pefile librsvg2-bin imagemagick                         # resources and screenshots
   mawk                                                                     # the table benchmark's reference
   clang libclang-rt-14-dev                                                 # fuzzing
+  python3-ezdxf librecad                                                   # reading drawings back
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -40,7 +40,7 @@ if [ ! -f "$prefix/.tandrel-desktop" ]; then
 fi
 
 # To a file: the window left running keeps the demo's output open.
-cmake/wine-run.sh "$prefix" "$build/tests/ui/tandrel_demo.exe" >"$build/demo.txt"
+cmake/wine-run.sh "$prefix" "$build/gui_driver/tandrel_demo.exe" >"$build/demo.txt"
 report=$(tr -d '\r' <"$build/demo.txt")
 echo "$report" | grep -v '^window '
 read -r _ left top width height <<<"$(echo "$report" | grep '^window ')"

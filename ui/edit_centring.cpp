@@ -4,6 +4,7 @@
 
 #include "ui/scoped_gdi.h"
 #include "ui/subclass/subclass.h"
+#include "win/parent_paint.h"
 
 namespace tandrel {
 namespace {
@@ -18,7 +19,8 @@ int line_height(HWND edit) {
   return size.cy;
 }
 
-int frame_width(HWND edit) {
+// The width of the box's own border, as the system draws it (a skin may paint its frame there).
+int border_width(HWND edit) {
   if (GetWindowLongPtrW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) return GetSystemMetrics(SM_CXEDGE);
   if (GetWindowLongPtrW(edit, GWL_STYLE) & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
   return 0;
@@ -34,10 +36,7 @@ LRESULT on_nc_calc_size(HWND edit, WPARAM wparam, LPARAM lparam) {
 
 HBRUSH background_brush(HWND edit, HDC dc) {
   // Disabled boxes ask for their colours as static controls do.
-  const UINT message = IsWindowEnabled(edit) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
-  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
-      GetParent(edit), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
-  return brush ? brush : GetSysColorBrush(COLOR_WINDOW);
+  return parent_brush(edit, IsWindowEnabled(edit) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, dc);
 }
 
 LRESULT on_nc_paint(HWND edit, WPARAM wparam, LPARAM lparam) {
@@ -49,7 +48,7 @@ LRESULT on_nc_paint(HWND edit, WPARAM wparam, LPARAM lparam) {
   MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
   OffsetRect(&client, -window.left, -window.top);
   RECT inner{0, 0, window.right - window.left, window.bottom - window.top};
-  const int frame = frame_width(edit);
+  const int frame = border_width(edit);
   InflateRect(&inner, -frame, -frame);
 
   ScopedGetDC dc(edit, true);

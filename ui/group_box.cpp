@@ -2,6 +2,7 @@
 
 #include "ui/main_window.h"
 #include "ui/subclass/subclass.h"
+#include "win/parent_paint.h"
 
 namespace tandrel {
 namespace {
@@ -9,12 +10,9 @@ namespace {
 constexpr UINT_PTR kSubclassId = 0x7467;  // one id per subclass kind
 
 LRESULT on_erase_background(HWND group_box, HDC dc) {
-  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(group_box), WM_CTLCOLORSTATIC,
-                                                           reinterpret_cast<WPARAM>(dc),
-                                                           reinterpret_cast<LPARAM>(group_box)));
   RECT inside{};
   GetClientRect(group_box, &inside);
-  FillRect(dc, &inside, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(dc, &inside, parent_brush(group_box, WM_CTLCOLORSTATIC, dc));
   // The captions over the box are part of what lies beneath its frame.
   draw_captions_over(group_box, dc);
   return 1;

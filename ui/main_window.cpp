@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,12 +19,13 @@ namespace {
 constexpr wchar_t kMainWindowClass[] = L"TandrelMainWindow";
 // Fixed frame with title bar, system menu and minimise button; no maximise, no resizing.
 constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr std::size_t kControlCount = 17;
 
 struct MainWindowState {
   HWND window = nullptr;
-  std::array<HWND, kControlCount> controls{};  // none for a caption, which is drawn instead
-  std::array<HFONT, kControlCount> control_fonts{};
+  // One per row of the definition, while the window exists; none for a caption, which is drawn
+  // instead.
+  std::vector<HWND> controls;
+  std::vector<HFONT> control_fonts;  // one per row of the definition
   std::vector<ScopedFont> fonts;
   std::vector<std::pair<Colour, ScopedBrush>> brushes;
   ScopedAccelerators accelerators;
@@ -51,7 +51,7 @@ HBRUSH brush_of(Colour colour) {
   return state().brushes.back().second.get();
 }
 
-HFONT font_of(const FontSpec& wanted) {
+HFONT font_of(const FontDescription& wanted) {
   if (wanted.char_height == 0) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTW font{};
   font.lfHeight = -wanted.char_height;  // negative: character height without internal leading
@@ -66,7 +66,7 @@ HFONT font_of(const FontSpec& wanted) {
 // The row of the definition that `child` (or the control it belongs to) stands for.
 std::optional<std::size_t> row_of(HWND child) {
   for (HWND window = child; window && window != state().window; window = GetParent(window)) {
-    for (std::size_t row = 0; row < kControlCount; ++row) {
+    for (std::size_t row = 0; row < state().controls.size(); ++row) {
       if (state().controls[row] == window) return row;
     }
   }
@@ -138,13 +138,22 @@ void on_start_clicked() {
   calculate_pulley(operations);
 }
 
+void on_menu_action(MenuAction action) {
+  switch (action) {
+    case MenuAction::OpenUpdatePage:
+      return run_handler(on_update_selected);
+    case MenuAction::OpenFeedbackPage:
+      return run_handler(on_feedback_selected);
+  }
+}
+
 LRESULT on_command(WPARAM wparam, LPARAM lparam) {
   const int id = LOWORD(wparam);
   const int code = HIWORD(wparam);
-  const auto& items = main_window_definition().menu_items;
-  if (lparam == 0) {  // a menu item or its shortcut key
-    if (id == items[0].command_id) run_handler(on_update_selected);
-    if (id == items[1].command_id) run_handler(on_feedback_selected);
+  if (lparam == 0) {  // a menu item or its shortcut key: the item's row says what it does
+    for (const MenuItemDefinition& item : main_window_definition().menu_items) {
+      if (id == item.command_id) on_menu_action(item.action);
+    }
     return 0;
   }
   if (code == BN_CLICKED &&
@@ -184,7 +193,8 @@ LRESULT on_activate(HWND window, WPARAM wparam) {
 LRESULT on_destroy() {
   MainWindowState& current = state();
   current.window = nullptr;
-  current.controls.fill(nullptr);
+  current.controls.clear();
+  current.control_fonts.clear();
   current.focus = nullptr;
   if (std::exchange(current.shown, false)) PostQuitMessage(0);
   return 0;
@@ -216,18 +226,20 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
+// The program's icon at the size of two system metrics, when the executable carries one.
+HICON load_program_icon(HINSTANCE instance, int width_metric, int height_metric) {
+  return static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
+                                       GetSystemMetrics(width_metric),
+                                       GetSystemMetrics(height_metric), 0));
+}
+
 bool register_main_window_class(HINSTANCE instance) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = main_window_proc;
   window_class.hInstance = instance;
-  // The program's icon, when the executable carries one.
-  window_class.hIcon =
-      static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
-                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
-                                                       GetSystemMetrics(SM_CXSMICON),
-                                                       GetSystemMetrics(SM_CYSMICON), 0));
+  window_class.hIcon = load_program_icon(instance, SM_CXICON, SM_CYICON);
+  window_class.hIconSm = load_program_icon(instance, SM_CXSMICON, SM_CYSMICON);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = kMainWindowClass;
   return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
@@ -239,7 +251,10 @@ bool is_caption(const ControlDefinition& control) {
 
 bool create_controls(const WindowDefinition& definition, HWND window) {
   MainWindowState& current = state();
-  for (std::size_t row = 0; row < kControlCount; ++row) {
+  const std::size_t count = definition.controls.size();
+  current.controls.assign(count, nullptr);
+  current.control_fonts.assign(count, nullptr);
+  for (std::size_t row = 0; row < count; ++row) {
     const ControlDefinition& control = definition.controls[row];
     current.control_fonts[row] = font_of(control.font);
     if (is_caption(control)) continue;  // drawn by what lies beneath it
@@ -248,7 +263,7 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
     if (!current.controls[row]) return false;
   }
   // Some controls lie inside a group box; their positions become relative to it.
-  for (std::size_t row = 0; row < kControlCount; ++row) {
+  for (std::size_t row = 0; row < count; ++row) {
     const ControlDefinition& control = definition.controls[row];
     if (control.parent.empty() || is_caption(control)) continue;
     HWND parent = find_control(control.parent);
@@ -256,7 +271,7 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
   }
   // Definition order is stacking order, the first on top. Children are created beneath their
   // siblings, so only a control that is not yet below the previous one of its parent moves.
-  for (std::size_t row = 0; row < kControlCount; ++row) {
+  for (std::size_t row = 0; row < count; ++row) {
     HWND control = current.controls[row];
     if (!control) continue;
     HWND previous = nullptr;
@@ -315,7 +330,8 @@ HWND main_window() {
 
 HWND find_control(std::string_view name) {
   const auto row = find_control_row(name);
-  return row && state().window ? state().controls[*row] : nullptr;
+  const MainWindowState& current = state();
+  return row && current.window && *row < current.controls.size() ? current.controls[*row] : nullptr;
 }
 
 HACCEL main_window_accelerators() {
@@ -329,13 +345,13 @@ void draw_captions_over(HWND surface, HDC dc) {
   // The surface's row, or none for the main window itself.
   std::optional<std::size_t> surface_row;
   if (surface != current.window) {
-    for (std::size_t row = 0; row < kControlCount; ++row) {
+    for (std::size_t row = 0; row < current.controls.size(); ++row) {
       if (current.controls[row] == surface) surface_row = row;
     }
     if (!surface_row) return;
   }
   const std::string_view surface_name = surface_row ? controls[*surface_row].name : "";
-  for (std::size_t row = 0; row < kControlCount; ++row) {
+  for (std::size_t row = 0; row < current.control_fonts.size(); ++row) {
     const ControlDefinition& caption = controls[row];
     if (!is_caption(caption)) continue;
     RECT area{caption.x, caption.y, caption.x + caption.width, caption.y + caption.height};

@@ -2,21 +2,17 @@
 
 #include <windows.h>
 
-#include "ui/code_page.h"
 #include "ui/info_box.h"
 #include "ui/main_window.h"
+#include "win/code_page.h"
+#include "win/window_text.h"
 
 namespace tandrel {
 
 std::string read_text(std::string_view control_name) {
   HWND control = find_control(control_name);
   if (!control) return {};
-  const int length = GetWindowTextLengthW(control);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(control, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return to_code_page_936(text);
+  return to_code_page_936(window_text(control));
 }
 
 void write_text(std::string_view control_name, std::string_view text) {

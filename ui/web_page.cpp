@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/code_page.h"
+#include "win/code_page.h"
 
 namespace tandrel {
 namespace {

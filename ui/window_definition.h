@@ -1,5 +1,6 @@
-// The main window as constant data: its settings, its menu bar and its seventeen controls.
-// Creation, colouring, keyboard handling and the GUI tests all read these tables.
+// The main window as constant data: its settings, its menu bar and its controls. Creation,
+// colouring, keyboard handling, the GUI tests and the window benchmarks all read these tables;
+// the number of controls is the number of rows.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "calc/control_names.h"
 
 namespace tandrel {
 
@@ -19,10 +22,10 @@ struct Colour {
 
 enum class ControlKind { EditBox, ComboBox, TransLabel, GroupBox, Button };
 
-// A character height in pixels (glyphs without internal leading, so a negative LOGFONT
-// height); an empty face lets the platform choose. A height of 0 means the platform's
-// default font for dialogs and controls.
-struct FontSpec {
+// A font as the table describes it: a character height in pixels (glyphs without internal leading,
+// so a negative LOGFONT height); an empty face lets the platform choose. A height of 0 means the
+// platform's default font for dialogs and controls.
+struct FontDescription {
   std::wstring_view face;
   int char_height;
   int weight;
@@ -43,13 +46,17 @@ struct ControlDefinition {
   std::wstring_view text;   // text at start
   int x, y, width, height;  // in the parent's client area; a combo box's height includes its list
   std::string_view parent;  // empty: the main window
-  FontSpec font;
+  FontDescription font;
   std::optional<Colour> text_colour;  // none: the platform's colour
   std::optional<Colour> background;   // none: the platform's (or, for a caption, no background)
   unsigned flags;
 };
 
+// What choosing a menu item (or pressing its shortcut key) does.
+enum class MenuAction { OpenUpdatePage, OpenFeedbackPage };
+
 struct MenuItemDefinition {
+  MenuAction action;
   int command_id;
   std::wstring_view text;
   std::wstring_view shortcut_text;

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 
 namespace tandrel::bench {
 

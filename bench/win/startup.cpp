@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bench/win/bare_window.h"
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 #include "ui/window_definition.h"
 
 namespace tandrel::bench {

@@ -18,7 +18,7 @@
 #include "bench/win/click.h"
 #include "bench/win/launch.h"
 #include "bench/win/startup.h"
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 
 namespace tandrel::bench {
 namespace {

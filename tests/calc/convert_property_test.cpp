@@ -93,7 +93,7 @@ std::string length_digits(Random& r) {
     case 1:
       return std::string(static_cast<std::size_t>(r.in(1, 30)), '0') + r.digits(r.in(0, 5));
     case 2:
-      return r.digits(r.in(15, 25));  // about as many digits as a real holds
+      return r.digits(r.in(15, 25));  // about as many digits as a double holds
     case 3:
       return r.digits(r.in(100, 1200));
     default:
@@ -108,39 +108,38 @@ struct Sample {
   std::string plain;  // the number alone in ASCII with an 'e' exponent, when there is one
 };
 
-Sample grammar_sample(Random& r) {
-  static const char* const spaces[] = {" ", "\t", "\n", "\v", "\f", "\r", " "};
-  static const char* const signs[] = {"", "", "+", "-", "-"};
+const char* const kSigns[] = {"", "", "+", "-", "-"};
+
+// An exponent part ("" half the time) and the exponent it stands for, capped far beyond any
+// double's range.
+struct ExponentSample {
+  std::string text;
+  std::int64_t value = 0;
+};
+
+ExponentSample exponent_sample(Random& r) {
   static const char* const letters[] = {"e", "E", "d", "D"};
-  std::string lead;
-  for (auto n = r.in(0, 3); n > 0; --n) lead += r.pick(spaces);
-
-  const std::string sign = r.pick(signs);
-  const std::string whole = length_digits(r);
-  const bool point = r.chance(60);
-  const std::string fraction = point ? length_digits(r) : "";
-  const bool has_number = !whole.empty() || !fraction.empty();
-
-  std::string exponent_text;
-  std::int64_t exponent = 0;
-  if (r.chance(50)) {
-    const std::string letter = r.pick(letters);
-    const std::string exponent_sign = r.pick(signs);
-    std::string digits;
-    if (r.chance(10)) {
-      digits = r.digits(r.in(8, 30));  // far beyond any real
-    } else {
-      digits = std::string(static_cast<std::size_t>(r.in(0, 2)), '0') +
-               std::to_string(r.chance(30) ? r.in(280, 345) : r.in(0, 40));
-    }
-    exponent_text = letter + exponent_sign + digits;
-    const std::string significant =
-        digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-    exponent = significant.size() > 7 ? 10'000'000 : std::stoll("0" + significant);
-    if (exponent_sign == "-") exponent = -exponent;
+  ExponentSample e;
+  if (!r.chance(50)) return e;
+  const std::string letter = r.pick(letters);
+  const std::string exponent_sign = r.pick(kSigns);
+  std::string digits;
+  if (r.chance(10)) {
+    digits = r.digits(r.in(8, 30));  // far beyond any double
+  } else {
+    digits = std::string(static_cast<std::size_t>(r.in(0, 2)), '0') +
+             std::to_string(r.chance(30) ? r.in(280, 345) : r.in(0, 40));
   }
+  e.text = letter + exponent_sign + digits;
+  const std::string significant =
+      digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  e.value = significant.size() > 7 ? 10'000'000 : std::stoll("0" + significant);
+  if (exponent_sign == "-") e.value = -e.value;
+  return e;
+}
 
-  // Junk that cannot continue the number before it.
+// Junk that cannot continue the number before it.
+std::string junk_sample(Random& r, bool has_number, bool point, bool has_exponent) {
   static const char* const always[] = {"",
                                        "x",
                                        ",5",
@@ -171,23 +170,39 @@ Sample grammar_sample(Random& r) {
   static const char* const after_nothing[] = {"", "x", ",5", "#INF", "\xC0\xE5\xC3\xD7", "_1"};
   std::string junk = has_number ? r.pick(always) : r.pick(after_nothing);
   if (has_number && r.chance(30)) {
-    if (!exponent_text.empty() && has_number) junk = r.pick(after_exponent);
-    if (exponent_text.empty()) junk = r.pick(no_exponent);
-    if (point && !exponent_text.empty() && r.chance(50)) junk = ".";
+    if (has_exponent && has_number) junk = r.pick(after_exponent);
+    if (!has_exponent) junk = r.pick(no_exponent);
+    if (point && has_exponent && r.chance(50)) junk = ".";
   }
+  return junk;
+}
+
+Sample grammar_sample(Random& r) {
+  static const char* const spaces[] = {" ", "\t", "\n", "\v", "\f", "\r", " "};
+  std::string lead;
+  for (auto n = r.in(0, 3); n > 0; --n) lead += r.pick(spaces);
+
+  const std::string sign = r.pick(kSigns);
+  const std::string whole = length_digits(r);
+  const bool point = r.chance(60);
+  const std::string fraction = point ? length_digits(r) : "";
+  const bool has_number = !whole.empty() || !fraction.empty();
+  const ExponentSample exponent = exponent_sample(r);
+  const std::string junk = junk_sample(r, has_number, point, !exponent.text.empty());
   std::string tail;
   if (r.chance(5)) tail = std::string(1, '\0') + "99";  // the first NUL ends the text
 
-  std::string number = sign + whole + (point ? "." : "") + fraction + exponent_text;
+  std::string number = sign + whole + (point ? "." : "") + fraction + exponent.text;
   Sample s;
   s.text = widen_some(r, lead + number + junk) + tail;
   if (has_number) {
-    const exact::Decimal d{whole + fraction, exponent - static_cast<std::int64_t>(fraction.size())};
+    const exact::Decimal d{whole + fraction,
+                           exponent.value - static_cast<std::int64_t>(fraction.size())};
     const double magnitude = exact::nearest_double(d);
     s.value = sign == "-" ? -magnitude : magnitude;
-    if (exponent_text.size() < 8) {
+    if (exponent.text.size() < 8) {
       s.plain = (sign == "-" ? "-" : "") + whole + (point ? "." : "") + fraction;
-      if (!exponent_text.empty()) s.plain += "e" + std::to_string(exponent);
+      if (!exponent.text.empty()) s.plain += "e" + std::to_string(exponent.value);
     }
   } else {
     s.value = 0.0;  // no number, whatever the sign
@@ -195,7 +210,7 @@ Sample grammar_sample(Random& r) {
   return s;
 }
 
-// A decimal close to or at the half-way point between two neighbouring reals.
+// A decimal close to or at the half-way point between two neighbouring doubles.
 Sample halfway_sample(Random& r) {
   std::uint64_t bits;
   do bits = r.bits() & 0x7FFFFFFFFFFFFFFF;
@@ -263,8 +278,8 @@ TEST(ConvertProperty, ReferenceAgreesWithGlibcStrtod) {
 }
 #endif
 
-// Checks the text of a finite nonzero real against the exact two cuts, and that it reads back
-// as the real nearest to that text.
+// Checks the text of a finite nonzero double against the exact two cuts, and that it reads back
+// as the double nearest to that text.
 ::testing::AssertionResult writes_and_reads_back(double x) {
   const exact::Written want = exact::written(x);
   const std::string text = real_to_text(x);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/convert.h"
+#include "calc/full_width.h"
 
 namespace tandrel {
 namespace {

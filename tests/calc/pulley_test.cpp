@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "calc/control_texts.h"
-#include "calc/profiles.h"
 
 namespace tandrel {
 namespace {
@@ -239,34 +238,6 @@ TEST(CalculatePulley, LaterStepsUseTheDisplayedTexts) {
     EXPECT_EQ(window.texts.read_text(control::outside_diameter), c.expected[1]);
     EXPECT_EQ(window.texts.read_text(control::root_diameter), c.expected[2]);
   }
-}
-
-TEST(ProfileTable, FindsEachRowByItsExactName) {
-  for (const Profile& profile : profile_table) {
-    EXPECT_EQ(find_profile(profile.name), &profile);
-  }
-  EXPECT_EQ(find_profile("t5"), nullptr);
-  EXPECT_EQ(find_profile("T5 "), nullptr);
-  EXPECT_EQ(find_profile(""), nullptr);
-}
-
-TEST(ControlTexts, KeepsACopyOfEachTextAndRecordsInfoBoxes) {
-  ControlTexts window;
-  EXPECT_EQ(window.read_text("x"), "");
-  EXPECT_FALSE(window.has_text("x"));
-  {
-    std::string text = "12";
-    window.write_text("x", text);
-    text = "99";
-  }
-  EXPECT_EQ(window.read_text("x"), "12");
-  window.write_text("x", "");
-  EXPECT_TRUE(window.has_text("x"));
-  EXPECT_EQ(window.read_text("x"), "");
-  window.show_info_box("a", "b");
-  ASSERT_EQ(window.info_boxes().size(), 1u);
-  EXPECT_EQ(window.info_boxes()[0].text, "a");
-  EXPECT_EQ(window.info_boxes()[0].title, "b");
 }
 
 }  // namespace

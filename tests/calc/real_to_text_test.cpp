@@ -1,4 +1,4 @@
-// Writing reals and integers as texts, "%.13g" style with three-digit exponents.
+// Writing doubles and integers as texts, "%.13g" style with three-digit exponents.
 #include <gtest/gtest.h>
 
 #include <bit>

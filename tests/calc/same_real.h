@@ -1,4 +1,4 @@
-// Comparing reals bit for bit, so that -0 differs from 0 and a NaN's payload counts.
+// Comparing doubles bit for bit, so that -0 differs from 0 and a NaN's payload counts.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// Reading reals from texts. Expected values are exact decimals or hex floats, compared bit for bit.
+// Reading doubles from texts. Expected values are exact decimals or hex floats, compared bit for
+// bit.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -231,7 +232,7 @@ TEST(TextToReal, ExactTiesWithHundredsOfDigits) {
     const exact::Expansion x = exact::expand(m, e);
     return "0." + x.digits + tail + "e" + std::to_string(x.exponent + 1);
   };
-  // m 2^e half way between two reals: (2m' + 1) 2^(e - 1).
+  // m 2^e half way between two doubles: (2m' + 1) 2^(e - 1).
   const std::uint64_t largest_subnormal = (std::uint64_t{1} << 52) - 1;
   const std::uint64_t largest = (std::uint64_t{1} << 53) - 1;
   const ReadCase cases[] = {

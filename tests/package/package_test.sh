@@ -6,8 +6,8 @@
 set -euo pipefail
 zip=$1 window_check=$2
 here=$(cd "$(dirname "$0")" && pwd)
-display_sh=$here/../ui/display.sh
-on_display=$here/../ui/wine-display.sh
+display_sh=$here/../../gui_driver/display.sh
+on_display=$here/../../gui_driver/wine-display.sh
 
 work=$(mktemp -d)
 prefix=$work/wineprefix

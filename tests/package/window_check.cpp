@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 #include "ui/window_definition.h"
 
 namespace tandrel {

@@ -54,21 +54,23 @@ HWND message_box_of(const App& app) {
   return search.found;
 }
 
-constexpr std::string_view kResultBoxes[] = {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"};
+constexpr std::string_view kResultBoxes[] = {control::pitch_diameter, control::outside_diameter,
+                                             control::root_diameter, control::groove_bottom_width,
+                                             control::full_tooth_depth};
 
 TEST(InfoBox, EmptyToothCountShowsTheBoxAndChangesNothing) {
   App app;
   ASSERT_NE(app.window(), nullptr);
-  HWND teeth = app.control("齿数框");
+  HWND teeth = app.control(control::tooth_count);
   ASSERT_NE(teeth, nullptr);
-  HWND start = app.control("按钮1");
+  HWND start = app.control(control::start_button);
   ASSERT_NE(start, nullptr);
   // The texts are set and the button pressed by messages, not by real input: typing and
   // clicking are the main window's own tests, and here they would only add chances to fail.
   // A first calculation fills the result boxes, so that "unchanged" means something.
   SendMessageW(teeth, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"20"));
   SendMessageW(start, BM_CLICK, 0, 0);
-  ASSERT_TRUE(wait_until([&] { return !app.text("节径框").empty(); }));
+  ASSERT_TRUE(wait_until([&] { return !app.text(control::pitch_diameter).empty(); }));
   std::vector<std::wstring> before;
   for (auto name : kResultBoxes) before.push_back(app.text(name));
 

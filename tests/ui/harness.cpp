@@ -6,8 +6,9 @@
 #include <thread>
 #include <utility>
 
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 #include "ui/scoped_gdi.h"
+#include "win/code_page.h"
 
 namespace tandrel::gui_test {
 namespace {
@@ -122,10 +123,7 @@ std::wstring App::text(std::string_view name) const {
 }
 
 HWND App::focus() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(thread_id_, &info)) return nullptr;
-  return info.hwndFocus;
+  return drive::thread_focus(thread_id_);
 }
 
 std::string App::focused_control() const {
@@ -168,12 +166,9 @@ void press_key(WORD key, bool ctrl, bool shift, bool alt) {
 
 void type_text(std::wstring_view text) {
   for (wchar_t c : text) {
-    const SHORT scan = VkKeyScanW(c);
-    if (scan == -1) {
+    if (!drive::type_character(c)) {
       ADD_FAILURE() << "no key types U+" << std::hex << static_cast<int>(c);
-      continue;
     }
-    press_key(LOBYTE(scan), (HIBYTE(scan) & 2) != 0, (HIBYTE(scan) & 1) != 0);
   }
 }
 
@@ -240,13 +235,7 @@ bool set_clipboard_text(std::wstring_view text) {
 }
 
 std::string utf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
-                      nullptr, nullptr);
-  return narrow;
+  return from_utf16(text, CP_UTF8);
 }
 
 }  // namespace tandrel::gui_test

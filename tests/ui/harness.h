@@ -4,9 +4,9 @@
 //
 // Typical use:
 //   gui_test::App app;                                   // started, visible and active
-//   gui_test::click(app.control("齿数框"));
+//   gui_test::click(app.control(control::tooth_count));
 //   gui_test::type_text(L"21");
-//   ASSERT_TRUE(gui_test::wait_until([&] { return app.text("齿数框") == L"21"; }));
+//   ASSERT_TRUE(gui_test::wait_until([&] { return app.text(control::tooth_count) == L"21"; }));
 //
 // Input goes to the foreground window, so tests run one at a time on one display. Every
 // wait is bounded (kTimeout unless told); a test that waits for something that never comes
@@ -73,9 +73,6 @@ class App {
   RECT rect_in_parent(std::string_view name) const;
   // A point given in the main window's client coordinates, on the screen.
   POINT client_to_screen(POINT client) const;
-
-  // Leaves the program running when this object goes (for a demonstration).
-  void leave_running() { process_.reset(); }
 
   // True when the process has exited within `timeout`; its exit code goes to *exit_code.
   bool wait_for_exit(DWORD* exit_code, std::chrono::milliseconds timeout = kTimeout);

@@ -36,7 +36,7 @@ class MainWindowSkinTest : public testing::Test {
   }
 
   testing::AssertionResult band_is(const Band& band) {
-    HWND button = app_.control("按钮1");
+    HWND button = app_.control(control::start_button);
     const RECT r = outer(button);
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (wait_until([&] {
@@ -81,7 +81,7 @@ class MainWindowSkinTest : public testing::Test {
 TEST_F(MainWindowSkinTest, ButtonBandFollowsTheMouseAndTheFocus) {
   park_mouse();
   EXPECT_TRUE(band_is(kNormal));
-  HWND button = app_.control("按钮1");
+  HWND button = app_.control(control::start_button);
   const RECT r = outer(button);
   move_mouse({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   EXPECT_TRUE(band_is(kHot));
@@ -89,12 +89,12 @@ TEST_F(MainWindowSkinTest, ButtonBandFollowsTheMouseAndTheFocus) {
   EXPECT_TRUE(band_is(kNormal));
   // Focused by the keyboard: Tab from 节距框, where the focus starts.
   press_key(VK_TAB);
-  ASSERT_TRUE(wait_until([&] { return app_.focused_control() == "按钮1"; }));
+  ASSERT_TRUE(wait_until([&] { return app_.focused_control() == control::start_button; }));
   EXPECT_TRUE(band_is(kFocused));
 }
 
 TEST_F(MainWindowSkinTest, PressedButtonDarkensAndShiftsItsCaption) {
-  HWND button = app_.control("按钮1");
+  HWND button = app_.control(control::start_button);
   const RECT r = outer(button);
   move_mouse({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   ASSERT_TRUE(band_is(kHot));
@@ -112,17 +112,17 @@ TEST_F(MainWindowSkinTest, PressedButtonDarkensAndShiftsItsCaption) {
 }
 
 TEST_F(MainWindowSkinTest, EditAndGroupFrames) {
-  EXPECT_TRUE(frame_is("齿数框", kFieldFrame, GetSysColor(COLOR_WINDOW)));
-  for (const char* result : {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"}) {
+  EXPECT_TRUE(frame_is(control::tooth_count, kFieldFrame, GetSysColor(COLOR_WINDOW)));
+  for (std::string_view result : control::results) {
     EXPECT_TRUE(frame_is(result, darkened_face(), GetSysColor(COLOR_BTNFACE)));
   }
-  HWND group = app_.control("分组框1");
+  HWND group = app_.control(control::results_group);
   const RECT r = outer(group);
   wait_until([&] { return at(group, 0, (r.bottom - r.top) / 2) == kGroupFrame; });
   EXPECT_EQ(show(at(group, 0, (r.bottom - r.top) / 2)), show(kGroupFrame));
   EXPECT_EQ(show(at(group, r.right - r.left - 1, (r.bottom - r.top) / 2)), show(kGroupFrame));
   EXPECT_EQ(show(at(group, (r.right - r.left) / 2, r.bottom - r.top - 1)), show(kGroupFrame));
-  EXPECT_EQ(show(at(app_.control("节距框"), 0, 8)), show(kFieldFrame));
+  EXPECT_EQ(show(at(app_.control(control::profile), 0, 8)), show(kFieldFrame));
 }
 
 }  // namespace

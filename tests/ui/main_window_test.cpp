@@ -69,8 +69,8 @@ class MainWindowTest : public testing::Test {
     return wait_until([&] { return app_.focused_control() == control; });
   }
   void focus_tooth_count() {
-    ASSERT_TRUE(
-        click_until(app_.control("齿数框"), [&] { return app_.focused_control() == "齿数框"; }))
+    ASSERT_TRUE(click_until(app_.control(control::tooth_count),
+                            [&] { return app_.focused_control() == control::tooth_count; }))
         << "focus on " << app_.focused_control();
   }
 
@@ -135,8 +135,9 @@ TEST_F(MainWindowTest, ControlsMatchTheDefinition) {
       EXPECT_EQ((style(control) & WS_BORDER) != 0, (definition.flags & kThinFrame) != 0);
     }
   }
-  EXPECT_EQ(style(app_.control("按钮1")) & BS_TYPEMASK, BS_PUSHBUTTON);  // not a default button
-  EXPECT_EQ(style(app_.control("节距框")) & 3, CBS_DROPDOWN);
+  EXPECT_EQ(style(app_.control(control::start_button)) & BS_TYPEMASK,
+            BS_PUSHBUTTON);  // not a default button
+  EXPECT_EQ(style(app_.control(control::profile)) & 3, CBS_DROPDOWN);
 }
 
 TEST_F(MainWindowTest, ControlsStackInDefinitionOrder) {
@@ -160,20 +161,21 @@ TEST_F(MainWindowTest, ControlsStackInDefinitionOrder) {
 }
 
 TEST_F(MainWindowTest, StartsWithFocusOnProfileAndNothingSelected) {
-  EXPECT_TRUE(focus_becomes("节距框"));
-  EXPECT_EQ(app_.text("节距框"), L"T2.5");
+  EXPECT_TRUE(focus_becomes(control::profile));
+  EXPECT_EQ(app_.text(control::profile), L"T2.5");
   DWORD_PTR selected = 0;
-  SendMessageTimeoutW(app_.control("节距框"), CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000,
+  SendMessageTimeoutW(app_.control(control::profile), CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000,
                       &selected);
   EXPECT_EQ(static_cast<LRESULT>(selected), CB_ERR);
   DWORD_PTR count = 0;
-  SendMessageTimeoutW(app_.control("节距框"), CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count);
+  SendMessageTimeoutW(app_.control(control::profile), CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000,
+                      &count);
   EXPECT_EQ(count, 4u);
 }
 
 TEST_F(MainWindowTest, ProfileListIsUnsortedAndPickingPutsTheItemInTheField) {
   // Opening the list and clicking its fourth row: "T20" (a sorted list would put it third).
-  ASSERT_TRUE(focus_becomes("节距框"));
+  ASSERT_TRUE(focus_becomes(control::profile));
   press_key(VK_F4);
   HWND list = nullptr;
   ASSERT_TRUE(wait_until([&] {
@@ -181,19 +183,19 @@ TEST_F(MainWindowTest, ProfileListIsUnsortedAndPickingPutsTheItemInTheField) {
     return list && IsWindowVisible(list);
   }));
   RECT combo{};
-  GetWindowRect(app_.control("节距框"), &combo);
+  GetWindowRect(app_.control(control::profile), &combo);
   RECT dropped{};
   GetWindowRect(list, &dropped);
   DWORD_PTR row_height = 0;
-  SendMessageTimeoutW(app_.control("节距框"), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, 2000,
-                      &row_height);
+  SendMessageTimeoutW(app_.control(control::profile), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG,
+                      2000, &row_height);
   // The list shows all four rows within the 160 pixels given to field and list (the
   // platform shortens a list to its rows).
   EXPECT_GE(dropped.bottom - dropped.top, 4 * static_cast<int>(row_height));
-  EXPECT_LE(dropped.bottom - combo.top, control_definition("节距框").height);
+  EXPECT_LE(dropped.bottom - combo.top, control_definition(control::profile).height);
   click_at({(dropped.left + dropped.right) / 2,
             dropped.top + 1 + static_cast<int>(row_height) * 3 + static_cast<int>(row_height) / 2});
-  EXPECT_TRUE(text_becomes("节距框", L"T20"));
+  EXPECT_TRUE(text_becomes(control::profile, L"T20"));
 }
 
 TEST_F(MainWindowTest, ProfileRowsAreOnePixelTallerThanTheFontsDefault) {
@@ -206,24 +208,26 @@ TEST_F(MainWindowTest, ProfileRowsAreOnePixelTallerThanTheFontsDefault) {
   const LRESULT default_height = SendMessageW(reference, CB_GETITEMHEIGHT, 0, 0);
   DestroyWindow(reference);
   DWORD_PTR row_height = 0;
-  SendMessageTimeoutW(app_.control("节距框"), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, 2000,
-                      &row_height);
+  SendMessageTimeoutW(app_.control(control::profile), CB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG,
+                      2000, &row_height);
   EXPECT_EQ(static_cast<LRESULT>(row_height), default_height + 1);
 }
 
 TEST_F(MainWindowTest, TypedProfileKeepsItsCase) {
-  ASSERT_TRUE(focus_becomes("节距框"));
+  ASSERT_TRUE(focus_becomes(control::profile));
   type_text(L"t5");  // replaces the selected "T2.5"
-  EXPECT_TRUE(text_becomes("节距框", L"t5"));
+  EXPECT_TRUE(text_becomes(control::profile, L"t5"));
 }
 
 TEST_F(MainWindowTest, TabCyclesProfileButtonToothCount) {
-  ASSERT_TRUE(focus_becomes("节距框"));
-  for (std::string_view next : {"按钮1", "齿数框", "节距框", "按钮1"}) {
+  ASSERT_TRUE(focus_becomes(control::profile));
+  for (std::string_view next :
+       {control::start_button, control::tooth_count, control::profile, control::start_button}) {
     press_key(VK_TAB);
     EXPECT_TRUE(focus_becomes(next)) << "expected " << next << ", got " << app_.focused_control();
   }
-  for (std::string_view previous : {"节距框", "齿数框", "按钮1"}) {
+  for (std::string_view previous :
+       {control::profile, control::tooth_count, control::start_button}) {
     press_key(VK_TAB, false, true);
     EXPECT_TRUE(focus_becomes(previous))
         << "expected " << previous << ", got " << app_.focused_control();
@@ -232,44 +236,46 @@ TEST_F(MainWindowTest, TabCyclesProfileButtonToothCount) {
 
 TEST_F(MainWindowTest, ResultBoxesTakeNoFocusByClicking) {
   focus_tooth_count();
-  for (std::string_view box : {"节径框", "外径框", "底径框", "槽底宽框", "全齿深框"}) {
+  for (std::string_view box :
+       {control::pitch_diameter, control::outside_diameter, control::root_diameter,
+        control::groove_bottom_width, control::full_tooth_depth}) {
     click(app_.control(box));
   }
   type_text(L"7");  // reaches the box that still has the focus
-  EXPECT_TRUE(text_becomes("齿数框", L"7"));
-  EXPECT_EQ(app_.focused_control(), "齿数框");
+  EXPECT_TRUE(text_becomes(control::tooth_count, L"7"));
+  EXPECT_EQ(app_.focused_control(), control::tooth_count);
 }
 
 TEST_F(MainWindowTest, TypingFilterKeepsDigitsAndMinus) {
   focus_tooth_count();
   type_text(L"a1b.2 -3");
-  EXPECT_TRUE(text_becomes("齿数框", L"12-3")) << utf8(app_.text("齿数框"));
+  EXPECT_TRUE(text_becomes(control::tooth_count, L"12-3")) << utf8(app_.text(control::tooth_count));
   press_key(VK_BACK);  // control characters pass
-  EXPECT_TRUE(text_becomes("齿数框", L"12-"));
+  EXPECT_TRUE(text_becomes(control::tooth_count, L"12-"));
 }
 
 TEST_F(MainWindowTest, PasteIsNotFiltered) {
   ASSERT_TRUE(set_clipboard_text(L"12.5"));
   focus_tooth_count();
   press_key('V', true);
-  EXPECT_TRUE(text_becomes("齿数框", L"12.5")) << utf8(app_.text("齿数框"));
+  EXPECT_TRUE(text_becomes(control::tooth_count, L"12.5")) << utf8(app_.text(control::tooth_count));
   press_key(VK_TAB);  // losing the focus leaves the text as it is
-  ASSERT_TRUE(focus_becomes("节距框"));
-  EXPECT_EQ(app_.text("齿数框"), L"12.5");
+  ASSERT_TRUE(focus_becomes(control::profile));
+  EXPECT_EQ(app_.text(control::tooth_count), L"12.5");
 }
 
 TEST_F(MainWindowTest, CtrlAIsTheMenuShortcutNotSelectAll) {
   focus_tooth_count();
   type_text(L"12");
-  ASSERT_TRUE(text_becomes("齿数框", L"12"));
+  ASSERT_TRUE(text_becomes(control::tooth_count, L"12"));
   press_key('A', true);
   type_text(L"3");  // would replace the text had Ctrl+A selected it
   EXPECT_TRUE(wait_until([&] {
-    const std::wstring text = app_.text("齿数框");
+    const std::wstring text = app_.text(control::tooth_count);
     return text == L"123" || text == L"3";
   }));
-  EXPECT_EQ(app_.text("齿数框"), L"123");
-  EXPECT_EQ(app_.focused_control(), "齿数框");  // the menu item's page opens elsewhere
+  EXPECT_EQ(app_.text(control::tooth_count), L"123");
+  EXPECT_EQ(app_.focused_control(), control::tooth_count);  // the menu item's page opens elsewhere
 }
 
 TEST_F(MainWindowTest, EnterDoesNotPressTheButton) {
@@ -277,18 +283,19 @@ TEST_F(MainWindowTest, EnterDoesNotPressTheButton) {
   type_text(L"10");
   press_key(VK_RETURN);
   type_text(L"5");  // processed after Enter
-  ASSERT_TRUE(text_becomes("齿数框", L"105"));
-  EXPECT_EQ(app_.text("节径框"), L"");
-  EXPECT_EQ(app_.focused_control(), "齿数框");
+  ASSERT_TRUE(text_becomes(control::tooth_count, L"105"));
+  EXPECT_EQ(app_.text(control::pitch_diameter), L"");
+  EXPECT_EQ(app_.focused_control(), control::tooth_count);
 }
 
 TEST_F(MainWindowTest, SpaceOnTheButtonCalculates) {
   focus_tooth_count();
   type_text(L"20");
   press_key(VK_TAB, false, true);
-  ASSERT_TRUE(focus_becomes("按钮1"));
+  ASSERT_TRUE(focus_becomes(control::start_button));
   press_key(VK_SPACE);
-  EXPECT_TRUE(text_becomes("节径框", L"15.915")) << utf8(app_.text("节径框"));  // T2.5
+  EXPECT_TRUE(text_becomes(control::pitch_diameter, L"15.915"))
+      << utf8(app_.text(control::pitch_diameter));  // T2.5
 }
 
 TEST_F(MainWindowTest, FocusComesBackAfterAnotherWindowWasActive) {
@@ -300,13 +307,13 @@ TEST_F(MainWindowTest, FocusComesBackAfterAnotherWindowWasActive) {
   EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == other; }));
   click(app_.window());  // the window's centre: a group box, which takes no focus
   EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == app_.window(); }));
-  EXPECT_TRUE(focus_becomes("齿数框")) << app_.focused_control();
+  EXPECT_TRUE(focus_becomes(control::tooth_count)) << app_.focused_control();
   DestroyWindow(other);
 }
 
 TEST_F(MainWindowTest, EscClosesWithExitCodeZero) {
   for (int i = 0; i < 2; ++i) press_key(VK_TAB);
-  ASSERT_TRUE(focus_becomes("齿数框"));
+  ASSERT_TRUE(focus_becomes(control::tooth_count));
   press_key(VK_ESCAPE);
   DWORD exit_code = 1;
   ASSERT_TRUE(app_.wait_for_exit(&exit_code));
@@ -343,25 +350,27 @@ TEST_F(MainWindowTest, WorkedExamplesByTypingAndClicking) {
   };
   for (const WorkedExample& example : examples) {
     SCOPED_TRACE(utf8(example.profile) + " " + utf8(example.tooth_count));
-    ASSERT_TRUE(
-        click_until(app_.control("节距框"), [&] { return app_.focused_control() == "节距框"; }));
+    ASSERT_TRUE(click_until(app_.control(control::profile),
+                            [&] { return app_.focused_control() == control::profile; }));
     clear_field();
     type_text(example.profile);
-    ASSERT_TRUE(text_becomes("节距框", example.profile));
+    ASSERT_TRUE(text_becomes(control::profile, example.profile));
     focus_tooth_count();
     clear_field();
     type_text(example.tooth_count);
-    ASSERT_TRUE(text_becomes("齿数框", example.tooth_count));
-    EXPECT_TRUE(click_until(app_.control("按钮1"),
+    ASSERT_TRUE(text_becomes(control::tooth_count, example.tooth_count));
+    EXPECT_TRUE(click_until(app_.control(control::start_button),
                             [&] {
                               for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
                                 if (app_.text(kResultBoxes[i]) != example.results[i]) return false;
                               }
                               return true;
                             }))
-        << utf8(app_.text("节径框")) << " " << utf8(app_.text("外径框")) << " "
-        << utf8(app_.text("底径框")) << " " << utf8(app_.text("槽底宽框")) << " "
-        << utf8(app_.text("全齿深框"));
+        << utf8(app_.text(control::pitch_diameter)) << " "
+        << utf8(app_.text(control::outside_diameter)) << " "
+        << utf8(app_.text(control::root_diameter)) << " "
+        << utf8(app_.text(control::groove_bottom_width)) << " "
+        << utf8(app_.text(control::full_tooth_depth));
   }
 }
 
@@ -382,7 +391,7 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
     })) << caption.name;
   }
   // The group boxes' captions lie along their top edges.
-  for (std::string_view group : {"分组框1", "分组框2"}) {
+  for (std::string_view group : {control::results_group, control::settings_group}) {
     RECT top = screen_rect(group);
     top.bottom = top.top + 16;
     EXPECT_TRUE(wait_until([&] {
@@ -392,7 +401,8 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
 }
 
 TEST_F(MainWindowTest, EditTextIsCentredVertically) {
-  for (std::string_view box : {"齿数框", "节径框", "全齿深框"}) {
+  for (std::string_view box :
+       {control::tooth_count, control::pitch_diameter, control::full_tooth_depth}) {
     SCOPED_TRACE(box);
     HWND edit = app_.control(box);
     RECT window{};
@@ -425,13 +435,13 @@ TEST_F(MainWindowTest, PointerChangesOverTheButton) {
     GetWindowRect(app_.control(name), &rect);
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   };
-  move_mouse(centre("齿数框"));
+  move_mouse(centre(control::tooth_count));
   ASSERT_TRUE(wait_until([&] { return pointer() != nullptr; }));
   const HCURSOR beam = pointer();
   move_mouse(app_.client_to_screen({10, 150}));
   ASSERT_TRUE(wait_until([&] { return pointer() != beam; }));
   const HCURSOR arrow = pointer();
-  move_mouse(centre("按钮1"));
+  move_mouse(centre(control::start_button));
   EXPECT_TRUE(wait_until([&] { return pointer() != arrow && pointer() != beam; }));
   const HCURSOR hand = pointer();
   move_mouse(app_.client_to_screen({10, 150}));

@@ -1,4 +1,4 @@
-# Robustness of the real tandrel.exe under Wine (robustness_tests.cpp): pasted tooth counts
+# Robustness of the real tandrel.exe under Wine (robustness_test.cpp): pasted tooth counts
 # against the core's results, and the process's objects and memory over long use. Included from
 # tests/ui/CMakeLists.txt; uses its ui_display fixture and Wine prefix.
 # A byte-for-byte copy of tandrel.exe under a name of its own: the tests ask Wine to place this
@@ -11,21 +11,19 @@ add_custom_command(OUTPUT ${robustness_program}
 add_custom_target(robustness_program DEPENDS ${robustness_program})
 
 add_executable(robustness_test
-  ${CMAKE_CURRENT_LIST_DIR}/robustness_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/robustness_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/process_resources.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/harness.cpp
-  # The window's own conversion, so that the expected texts are converted as read_text does.
-  ${PROJECT_SOURCE_DIR}/ui/code_page.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/harness.cpp)
+# tandrel_win: the window's own conversion, so that the expected texts are converted as the
+# window's read_text does.
 target_link_libraries(robustness_test PRIVATE tandrel_drive tandrel_window_definition tandrel_calc
-                      GTest::gtest_main advapi32 psapi ntdll)
-target_compile_definitions(robustness_test PRIVATE UNICODE _UNICODE NOMINMAX
-                                                   TANDREL_EXE="${robustness_program}")
+                      tandrel_win GTest::gtest_main advapi32 psapi ntdll)
+target_compile_definitions(robustness_test PRIVATE TANDREL_EXE="${robustness_program}")
 add_dependencies(robustness_test robustness_program)
-set_target_properties(robustness_test PROPERTIES CROSSCOMPILING_EMULATOR
-  "${CMAKE_CURRENT_LIST_DIR}/wine-display.sh;${ui_display_file};${ui_wineprefix}")
+set_target_properties(robustness_test PROPERTIES CROSSCOMPILING_EMULATOR "${ui_emulator}")
 
 # One CTest test per case, each with a timeout, on the shared display (see ui_cases).
-gtest_add_tests(TARGET robustness_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/robustness_tests.cpp
+gtest_add_tests(TARGET robustness_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/robustness_test.cpp
                 TEST_LIST robustness_cases)
 set_tests_properties(${robustness_cases} PROPERTIES
   FIXTURES_REQUIRED ui_display RESOURCE_LOCK ui_display TIMEOUT 150 LABELS gui)

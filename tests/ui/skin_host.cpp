@@ -87,7 +87,7 @@ LRESULT CALLBACK host_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_CTLCOLOREDIT:
       return on_ctl_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case kSetSkin:
-      return tandrel::set_control_skin(static_cast<int>(wparam));
+      return tandrel::set_control_skin(static_cast<tandrel::SkinScheme>(static_cast<int>(wparam)));
     case kShowMessageBox:
       MessageBoxW(nullptr, L"请输入齿数", L"提示", 0x2000);
       return 0;
@@ -128,7 +128,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                       40, 504, 300, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   // As in the program: the skin is switched on before the window is first shown.
-  tandrel::set_control_skin(1);
+  tandrel::set_control_skin(tandrel::SkinScheme::Blue);
   ShowWindow(window, SW_SHOWNORMAL);
   SetFocus(GetDlgItem(window, kEdit));
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/pulley.h"
-#include "tests/ui/drive.h"
+#include "gui_driver/drive.h"
 #include "tests/ui/harness.h"
 #include "tests/ui/skin_colours.h"
 #include "ui/scoped_gdi.h"
@@ -248,7 +248,8 @@ SIZE size_of(std::string_view name) {
 }
 
 TEST(StartupTest, FirstLookOnScreenIsTheSkinnedWindow) {
-  const SystemFrames system = system_frames(size_of("按钮1"), size_of("齿数框"));
+  const SystemFrames system =
+      system_frames(size_of(control::start_button), size_of(control::tooth_count));
   // The check is only as good as the difference between the two looks.
   ASSERT_FALSE(system.button.empty()) << "the unskinned controls were never painted";
   ASSERT_NE(system.button.front(), kButtonFrame) << show(system.button.front());
@@ -276,8 +277,13 @@ TEST(StartupTest, FirstLookOnScreenIsTheSkinnedWindow) {
     EXPECT_NE(drive::find_control(window, definition.name), nullptr)
         << definition.name << " missing when the window appeared";
   }
-  FrameWatch button{"按钮1", drive::find_control(window, "按钮1"), system.button, 0, {}};
-  FrameWatch tooth_count{"齿数框", drive::find_control(window, "齿数框"), system.edit, 0, {}};
+  FrameWatch button{control::start_button,
+                    drive::find_control(window, control::start_button),
+                    system.button,
+                    0,
+                    {}};
+  FrameWatch tooth_count{
+      control::tooth_count, drive::find_control(window, control::tooth_count), system.edit, 0, {}};
   ASSERT_NE(button.control, nullptr);
   ASSERT_NE(tooth_count.control, nullptr);
 
@@ -361,7 +367,8 @@ struct Example {
 constexpr const auto& kResultBoxes = control::results;
 
 bool shows(const App& app, const Example& example) {
-  if (app.text("节距框") != example.profile || app.text("齿数框") != example.tooth_count) {
+  if (app.text(control::profile) != example.profile ||
+      app.text(control::tooth_count) != example.tooth_count) {
     return false;
   }
   for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
@@ -372,7 +379,7 @@ bool shows(const App& app, const Example& example) {
 
 std::string texts_of(const App& app) {
   std::ostringstream text;
-  text << utf8(app.text("节距框")) << " " << utf8(app.text("齿数框")) << " ->";
+  text << utf8(app.text(control::profile)) << " " << utf8(app.text(control::tooth_count)) << " ->";
   for (std::string_view box : kResultBoxes) text << " " << utf8(app.text(box));
   return text.str();
 }
@@ -380,15 +387,15 @@ std::string texts_of(const App& app) {
 // Types the example into the window and clicks 按钮1, as a user would.
 void calculate(const App& app, const Example& example) {
   SCOPED_TRACE(utf8(example.profile) + " " + utf8(example.tooth_count));
-  ASSERT_TRUE(focus_on(app, "节距框"));
+  ASSERT_TRUE(focus_on(app, control::profile));
   clear_field();
   type_text(example.profile);
-  ASSERT_TRUE(wait_until([&] { return app.text("节距框") == example.profile; }));
-  ASSERT_TRUE(focus_on(app, "齿数框"));
+  ASSERT_TRUE(wait_until([&] { return app.text(control::profile) == example.profile; }));
+  ASSERT_TRUE(focus_on(app, control::tooth_count));
   clear_field();
   type_text(example.tooth_count);
-  ASSERT_TRUE(wait_until([&] { return app.text("齿数框") == example.tooth_count; }));
-  EXPECT_TRUE(click_until(app.control("按钮1"), [&] { return shows(app, example); }))
+  ASSERT_TRUE(wait_until([&] { return app.text(control::tooth_count) == example.tooth_count; }));
+  EXPECT_TRUE(click_until(app.control(control::start_button), [&] { return shows(app, example); }))
       << texts_of(app);
 }
 
@@ -428,7 +435,7 @@ TEST(StartupTest, TwoCopiesRunSideBySideIndependently) {
   EXPECT_TRUE(shows(right, right_example)) << texts_of(right);
 
   // Alt+F4 ends the left copy alone.
-  ASSERT_TRUE(focus_on(left, "齿数框"));
+  ASSERT_TRUE(focus_on(left, control::tooth_count));
   press_key(VK_F4, false, false, true);
   DWORD exit_code = 1;
   ASSERT_TRUE(left.wait_for_exit(&exit_code));

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/scoped_gdi.h"
-
 namespace tandrel::skin {
 
 RECT inset(RECT area, int by) {
@@ -80,41 +78,9 @@ void chevron(HDC dc, const RECT& area, Direction direction, COLORREF colour) {
   }
 }
 
-std::wstring window_text(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 HFONT window_font(HWND window) {
   if (auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0))) return font;
   return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-HBRUSH parent_brush(HWND control, UINT message, HDC dc) {
-  HWND parent = GetParent(control);
-  if (!parent) parent = control;
-  const auto lparam = reinterpret_cast<LPARAM>(control);
-  auto brush =
-      reinterpret_cast<HBRUSH>(SendMessageW(parent, message, reinterpret_cast<WPARAM>(dc), lparam));
-  if (!brush) {
-    brush = reinterpret_cast<HBRUSH>(
-        DefWindowProcW(parent, message, reinterpret_cast<WPARAM>(dc), lparam));
-  }
-  return brush;
-}
-
-void paint_parent_background(HWND control, HDC dc) {
-  HWND parent = GetParent(control);
-  if (!parent) return;
-  POINT origin{0, 0};
-  MapWindowPoints(control, parent, &origin, 1);
-  ScopedSaveDC saved(dc);
-  POINT previous;
-  OffsetWindowOrgEx(dc, origin.x, origin.y, &previous);
-  SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
 }
 
 UINT prefix_flags(HWND window) {

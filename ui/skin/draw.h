@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "ui/skin/scheme.h"
 
 namespace tandrel::skin {
@@ -25,14 +23,7 @@ RECT inset(RECT area, int by);
 int width(const RECT& area);
 int height(const RECT& area);
 
-std::wstring window_text(HWND window);
 HFONT window_font(HWND window);
-// The brush (and text colours set into `dc`) with which `message` asks the parent to colour
-// `control`; the system's choice when the parent leaves it open.
-HBRUSH parent_brush(HWND control, UINT message, HDC dc);
-// Has the parent paint its background beneath `control` into `dc` (client coordinates of the
-// control), so that pixels outside a rounded shape show what lies beneath.
-void paint_parent_background(HWND control, HDC dc);
 // DrawText flags that hide or show '&' prefixes as the window's keyboard cues say.
 UINT prefix_flags(HWND window);
 

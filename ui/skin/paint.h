@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "ui/skin/control.h"
+#include "ui/skin/draw.h"
 #include "ui/skin/scheme.h"
 
 namespace tandrel::skin {
@@ -27,7 +28,7 @@ void paint_up_down(HDC dc, const RECT& area, const Control& up_down, const Schem
 // A small gradient button with a chevron: the combo box's drop-down button and the arrows of
 // an up-down control.
 enum class ArrowState { Normal, Hot, Pressed, Disabled };
-void paint_arrow_button(HDC dc, const RECT& area, int direction, ArrowState state,
+void paint_arrow_button(HDC dc, const RECT& area, Direction direction, ArrowState state,
                         const SchemeColours& s);
 
 }  // namespace tandrel::skin

@@ -5,6 +5,8 @@
 #include "ui/scoped_gdi.h"
 #include "ui/skin/draw.h"
 #include "ui/skin/paint.h"
+#include "win/parent_paint.h"
+#include "win/window_text.h"
 
 namespace tandrel::skin {
 namespace {

@@ -9,7 +9,7 @@ void paint_field_frame(HDC dc, const RECT& area, bool enabled, const SchemeColou
   frame(dc, inset(area, 1), GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
-void paint_arrow_button(HDC dc, const RECT& area, int direction, ArrowState state,
+void paint_arrow_button(HDC dc, const RECT& area, Direction direction, ArrowState state,
                         const SchemeColours& s) {
   switch (state) {
     case ArrowState::Normal:
@@ -29,8 +29,7 @@ void paint_arrow_button(HDC dc, const RECT& area, int direction, ArrowState stat
   soft_frame(dc, area, enabled ? s.field_frame : darkened_button_face());
   RECT inner = inset(area, 1);
   if (state == ArrowState::Pressed) OffsetRect(&inner, 1, 1);
-  chevron(dc, inner, static_cast<Direction>(direction),
-          enabled ? s.field_frame : s.caption_disabled);
+  chevron(dc, inner, direction, enabled ? s.field_frame : s.caption_disabled);
 }
 
 void paint_combo_parts(HDC dc, const RECT& area, const Control& combo, const SchemeColours& s) {
@@ -49,7 +48,7 @@ void paint_combo_parts(HDC dc, const RECT& area, const Control& combo, const Sch
   } else if (combo.hot) {
     state = ArrowState::Hot;
   }
-  paint_arrow_button(dc, button, static_cast<int>(Direction::Down), state, s);
+  paint_arrow_button(dc, button, Direction::Down, state, s);
 }
 
 void paint_list_frame(HDC dc, const RECT& area, const SchemeColours& s) {

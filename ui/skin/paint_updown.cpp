@@ -33,7 +33,7 @@ void paint_up_down(HDC dc, const RECT& area, const Control& up_down, const Schem
     } else if (up_down.hot_part == i && up_down.held_part < 0) {
       state = ArrowState::Hot;
     }
-    paint_arrow_button(dc, parts[i], static_cast<int>(directions[i]), state, s);
+    paint_arrow_button(dc, parts[i], directions[i], state, s);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "ui/skin/skin.h"
+
 namespace tandrel::skin {
 
 struct Gradient {
@@ -25,8 +27,8 @@ struct SchemeColours {
   COLORREF mark;  // check mark, radio dot
 };
 
-// The colours of scheme 1, 2 or 3; nullptr for any other value.
-const SchemeColours* scheme_colours(int scheme);
+// The colours of a scheme; nullptr for Off and any value outside the schemes.
+const SchemeColours* scheme_colours(SkinScheme scheme);
 
 // The system's button face with 32 taken from each channel: disabled frames.
 COLORREF darkened_button_face();

@@ -1,0 +1,37 @@
+// Reading the values of a subcommand's arguments: tooth counts, lengths and profiles as the
+// window reads them, with a message saying what to do when one cannot be taken.
+// Arguments are UTF-8; the numbers are read from their code page 936 text by the calculation's
+// own reader, so a count means here what it means in the window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/profiles.h"
+
+namespace tandrel::cli {
+
+struct ToothCount {
+  std::int32_t value;
+  std::string text;  // code page 936, as given: what the window's tooth-count box would hold
+};
+
+// A whole number of teeth, at least 1. The whole text must be the number (blanks around it
+// allowed), so that a typo is not silently cut short.
+//   "21" -> 21,  "２１" -> 21,  "21.0" -> 21,  " 21 " -> 21
+//   "20.5", "0", "-3", "abc", "21x", "" -> nothing, with `error` saying why and what to do
+std::optional<ToothCount> read_tooth_count(std::string_view utf8, std::string& error);
+
+// A length in millimetres, zero or more; `what` names it in the message ("--kerf").
+//   "0.15" -> 0.15,  "０．１５" -> 0.15,  "8" -> 8;  "-1", "abc", "1e999" -> nothing
+std::optional<double> read_length(std::string_view utf8, std::string_view what, std::string& error);
+
+// The profile named exactly (case and blanks count), or nothing with the message below.
+const Profile* read_profile(std::string_view utf8, std::string& error);
+
+// "unknown profile 'T6': use T2.5, T5, T10 or T20"
+std::string unknown_profile_message(std::string_view given);
+
+}  // namespace tandrel::cli

@@ -1,0 +1,33 @@
+// What `tandrel-calc drive` says: its rows as a table or as TSV, its warnings and its refusals,
+// as UTF-8 texts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "drive/drive.h"
+
+namespace tandrel::cli {
+
+// One line per row: N, length (3 decimals), centre (3 decimals), wrap (2 decimals), in mesh.
+std::string drive_tsv(std::span<const drive::Row> rows);
+
+// A caption naming the drive, a header with units, the rows aligned.
+std::string drive_table(const drive::Drive& drive, std::span<const drive::Row> rows);
+
+// "pulley of 9 teeth is below ...: ..." (without the "tandrel-calc: warning: " in front).
+std::string warning_message(const drive::Drive& drive, const drive::Warning& warning);
+
+// What the drive was asked for: a centre distance or a belt, and its value as typed.
+struct DriveRequest {
+  enum class By { centre, belt };
+  By by;
+  std::string_view given;
+};
+
+// Why the drive asked for does not exist and what to give instead.
+std::string refusal_message(const drive::Drive& drive, drive::Refusal refusal,
+                            const DriveRequest& request);
+
+}  // namespace tandrel::cli

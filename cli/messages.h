@@ -1,0 +1,14 @@
+// Messages on standard error: "tandrel-calc: what went wrong: what to do".
+#pragma once
+
+#include <string_view>
+
+namespace tandrel::cli {
+
+// "unknown profile 'T6': use T2.5, T5, T10 or T20" -> "tandrel-calc: unknown profile ..."
+void print_error(std::string_view message);
+
+// "T2.5 8 teeth ..." -> "tandrel-calc: warning: T2.5 8 teeth ..."; the command goes on.
+void print_warning(std::string_view message);
+
+}  // namespace tandrel::cli

@@ -1,0 +1,81 @@
+#include "drawing/pulley_drawing.h"
+
+#include <cmath>
+
+#include "drawing/kerf.h"
+#include "drawing/number_text.h"
+
+namespace tandrel::drawing {
+namespace {
+
+std::optional<Refusal> check_cut(const PulleyDimensions& dimensions, const Cut& cut) {
+  if (!(cut.kerf >= 0) || !std::isfinite(cut.kerf)) {
+    return Refusal{"the kerf is not a length", "give zero or more millimetres"};
+  }
+  if (!(cut.bore >= 0) || !std::isfinite(cut.bore)) {
+    return Refusal{"the bore is not a length", "give zero or more millimetres"};
+  }
+  if (!(cut.kerf < 2 * dimensions.floor_radius)) {
+    return Refusal{"a kerf of " + number_text(cut.kerf) + " mm leaves the floor roundings (rb " +
+                       number_text(dimensions.floor_radius) + " mm) no radius",
+                   "give a kerf below " + number_text(2 * dimensions.floor_radius) + " mm"};
+  }
+  if (cut.bore > 0 && !(cut.bore < dimensions.root_diameter)) {
+    return Refusal{"a bore of " + number_text(cut.bore) +
+                       " mm leaves no material inside the root circle (df " +
+                       number_text(dimensions.root_diameter) + " mm)",
+                   "give a bore below " + number_text(dimensions.root_diameter) + " mm"};
+  }
+  if (cut.bore > 0 && !(cut.bore > cut.kerf)) {
+    return Refusal{"a bore of " + number_text(cut.bore) + " mm is not wider than the kerf (" +
+                       number_text(cut.kerf) + " mm), so the cutter cannot cut it",
+                   "give a larger bore, or none"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+PulleyDimensions pulley_dimensions(int teeth, const WindowNumbers& numbers,
+                                   const GrooveCorners& corners) {
+  return {teeth,
+          numbers.outside_diameter,
+          numbers.root_diameter,
+          numbers.groove_width,
+          corners.floor_radius,
+          corners.tip_radius};
+}
+
+DrawingResult draw_pulley(const PulleyDimensions& dimensions, double pitch_diameter, const Cut& cut,
+                          PulleyLabels labels) {
+  DrawingResult result;
+  if (auto refusal = check_cut(dimensions, cut)) {
+    result.refusal = std::move(*refusal);
+    return result;
+  }
+  OutlineResult outline = construct_outline(dimensions);
+  if (!outline.outline) {
+    result.refusal.reason = std::move(outline.refusal);
+    if (dimensions.teeth > max_drawn_teeth) {
+      result.refusal.remedy = "give " + std::to_string(max_drawn_teeth) + " teeth or fewer";
+    }
+    return result;
+  }
+  PulleyDrawing d;
+  d.dimensions = dimensions;
+  d.cut = cut;
+  d.labels = std::move(labels);
+  d.pitch_diameter = pitch_diameter;
+  d.nominal = std::move(*outline.outline);
+  const double half_kerf = cut.kerf / 2;
+  d.cutter_path = half_kerf > 0 ? offset_contour(d.nominal.contour, half_kerf) : d.nominal.contour;
+  if (cut.bore > 0) {
+    d.bore = Circle{{}, cut.bore / 2};
+    d.bore_path = Circle{{}, cut.bore / 2 - half_kerf};
+  }
+  d.pitch_circle = Circle{{}, pitch_diameter / 2};
+  result.drawing = std::move(d);
+  return result;
+}
+
+}  // namespace tandrel::drawing

@@ -1,0 +1,60 @@
+// Everything a pulley drawing shows, as plain elements: the part's outline, the cutter's path
+// for a kerf, the bore and the pitch circle. The DXF and SVG writers only walk this.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "drawing/groove_corners.h"
+#include "drawing/pulley_outline.h"
+#include "drawing/window_numbers.h"
+
+namespace tandrel::drawing {
+
+struct Cut {
+  double kerf = 0;  // the cutter's width; 0 draws the part itself
+  double bore = 0;  // diameter; 0 for none
+};
+
+// What the drawing is of, for its title: profile, tooth count and the window's five texts.
+struct PulleyLabels {
+  std::string profile;  // "T5"
+  int teeth = 0;
+  std::array<std::string, 5> values;  // dj, da, df, br, hg
+};
+
+struct PulleyDrawing {
+  PulleyDimensions dimensions;
+  Cut cut;
+  PulleyLabels labels;
+  double pitch_diameter = 0;
+  PulleyOutline nominal;            // the part as it is to come out
+  Contour cutter_path;              // nominal.contour moved kerf/2 away from the material
+  std::optional<Circle> bore;       // the bore as it is to come out
+  std::optional<Circle> bore_path;  // moved kerf/2 into the hole
+  Circle pitch_circle;
+};
+
+struct Refusal {
+  std::string reason;  // what makes the drawing impossible
+  std::string remedy;  // what to do, when the drawing itself knows it (may be empty)
+};
+
+struct DrawingResult {
+  std::optional<PulleyDrawing> drawing;
+  Refusal refusal;
+};
+
+// The construction's numbers: da, df and br as the window shows them, rb and rt of the profile.
+PulleyDimensions pulley_dimensions(int teeth, const WindowNumbers& numbers,
+                                   const GrooveCorners& corners);
+
+// Refuses, with the reason, a kerf or bore that is negative or not a number, a kerf that leaves
+// a floor rounding no radius (kerf >= 2 rb), a bore that leaves no material inside the root
+// circle, a bore the cutter cannot enter (not larger than the kerf), and every refusal of
+// construct_outline.
+DrawingResult draw_pulley(const PulleyDimensions& dimensions, double pitch_diameter, const Cut& cut,
+                          PulleyLabels labels);
+
+}  // namespace tandrel::drawing

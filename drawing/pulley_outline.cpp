@@ -1,0 +1,160 @@
+#include "drawing/pulley_outline.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "drawing/turns.h"
+
+namespace tandrel::drawing {
+namespace {
+
+Point operator+(Point a, Point b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Point operator*(double k, Point a) {
+  return {k * a.x, k * a.y};
+}
+double dot(Point a, Point b) {
+  return a.x * b.x + a.y * b.y;
+}
+Point mirrored(Point p) {
+  return {-p.x, p.y};
+}
+
+// The first point where the line `from + t * direction` (t >= 0 growing) meets the circle of
+// `radius` about the origin, as t; nothing when it misses. The root nearer `from` is computed
+// without cancellation.
+std::optional<double> first_crossing(Point from, Point direction, double radius) {
+  const double b = dot(from, direction);
+  const double c = dot(from, from) - radius * radius;
+  const double discriminant = b * b - c;
+  if (discriminant < 0) return std::nullopt;
+  const double root = std::sqrt(discriminant);
+  return b < 0 ? c / (root - b) : -b - root;
+}
+
+Point scaled_to(Point p, double radius) {
+  return (radius / length_of(p.x, p.y)) * p;
+}
+
+constexpr const char* flanks_meet = "the flanks of a groove meet before they reach the root circle";
+
+std::optional<GrooveShape> groove_shape(const PulleyDimensions& dimensions, std::string& refusal) {
+  const double outside = dimensions.outside_diameter / 2;
+  const double root = dimensions.root_diameter / 2;
+  const double half_width = dimensions.groove_width / 2;
+  const double rb = dimensions.floor_radius;
+  const double rt = dimensions.tip_radius;
+  if (!(root > 0 && outside > root)) {
+    refusal = "the root circle is not inside the outside circle";
+    return std::nullopt;
+  }
+  if (!(half_width < outside - rt)) {
+    refusal = "the groove is wider than the outside circle";
+    return std::nullopt;
+  }
+  const CosSin flank = cos_sin_of_turn(flank_angle_degrees, 360);
+  // Along the right flank inward, and across it towards the material.
+  const Point inward{-flank.sin, -flank.cos};
+  const Point to_material{flank.cos, -flank.sin};
+  GrooveShape g;
+  g.flank_at_outside = {half_width, std::sqrt((outside - half_width) * (outside + half_width))};
+
+  // Tip rounding: centre rt inside the flank, and rt inside the outside circle.
+  const Point tip_line = g.flank_at_outside + rt * to_material;
+  const auto tip_t = first_crossing(tip_line, inward, outside - rt);
+  // Floor rounding: centre rb inside the groove, and rb outside the root circle.
+  const Point floor_line = g.flank_at_outside + -rb * to_material;
+  const auto floor_t = first_crossing(floor_line, inward, root + rb);
+  if (!tip_t) {
+    refusal = "the groove is wider than the outside circle";
+    return std::nullopt;
+  }
+  if (!floor_t) {
+    refusal = flanks_meet;
+    return std::nullopt;
+  }
+  g.tip_center = tip_line + *tip_t * inward;
+  g.tip_on_flank = g.flank_at_outside + *tip_t * inward;
+  g.tip_on_outside = scaled_to(g.tip_center, outside);
+  g.floor_center = floor_line + *floor_t * inward;
+  g.floor_on_flank = g.flank_at_outside + *floor_t * inward;
+  g.floor_on_root = scaled_to(g.floor_center, root);
+  if (!(g.floor_center.x > 0)) {
+    refusal = flanks_meet;
+    return std::nullopt;
+  }
+  if (!(*tip_t <= *floor_t)) {
+    refusal = "the corner roundings of a groove overlap on its flanks";
+    return std::nullopt;
+  }
+  const double half_pitch_angle = std::numbers::pi / dimensions.teeth;
+  if (!(std::atan2(g.tip_on_outside.x, g.tip_on_outside.y) < half_pitch_angle)) {
+    refusal = "the tip roundings of neighbouring grooves overlap";
+    return std::nullopt;
+  }
+  return g;
+}
+
+}  // namespace
+
+OutlineResult construct_outline(const PulleyDimensions& dimensions) {
+  OutlineResult result;
+  if (dimensions.teeth < 1) {
+    result.refusal = "a pulley needs at least one tooth";
+    return result;
+  }
+  if (dimensions.teeth > max_drawn_teeth) {
+    result.refusal = "a drawing holds at most " + std::to_string(max_drawn_teeth) + " teeth";
+    return result;
+  }
+  const auto groove = groove_shape(dimensions, result.refusal);
+  if (!groove) return result;
+  const GrooveShape& g = *groove;
+  const double outside = dimensions.outside_diameter / 2;
+  const double root = dimensions.root_diameter / 2;
+  const Point origin{};
+
+  // Groove i is groove 0 turned by i pitches; the tooth top after the last groove ends where
+  // the first groove starts, so the chain closes exactly.
+  const int z = dimensions.teeth;
+  std::vector<double> cos_a(static_cast<size_t>(z) + 1), sin_a(static_cast<size_t>(z) + 1);
+  for (int i = 0; i <= z; ++i) {
+    const CosSin turn = cos_sin_of_turn(i, z);
+    cos_a[static_cast<size_t>(i)] = turn.cos;
+    sin_a[static_cast<size_t>(i)] = turn.sin;
+  }
+
+  PulleyOutline outline;
+  outline.groove = g;
+  outline.contour.reserve(8 * static_cast<size_t>(z));
+  for (size_t i = 0; i < static_cast<size_t>(z); ++i) {
+    const auto turn = [&](Point p) { return rotated(p, cos_a[i], sin_a[i]); };
+    const Point tip_on_outside_r = turn(g.tip_on_outside);
+    const Point tip_on_flank_r = turn(g.tip_on_flank);
+    const Point floor_on_flank_r = turn(g.floor_on_flank);
+    const Point floor_on_root_r = turn(g.floor_on_root);
+    const Point floor_on_root_l = turn(mirrored(g.floor_on_root));
+    const Point floor_on_flank_l = turn(mirrored(g.floor_on_flank));
+    const Point tip_on_flank_l = turn(mirrored(g.tip_on_flank));
+    const Point tip_on_outside_l = turn(mirrored(g.tip_on_outside));
+    const Point next_tip_on_outside_r = rotated(g.tip_on_outside, cos_a[i + 1], sin_a[i + 1]);
+    Contour& c = outline.contour;
+    c.push_back(make_arc(turn(g.tip_center), dimensions.tip_radius, tip_on_outside_r,
+                         tip_on_flank_r, true));
+    c.push_back(Segment{tip_on_flank_r, floor_on_flank_r});
+    c.push_back(make_arc(turn(g.floor_center), dimensions.floor_radius, floor_on_flank_r,
+                         floor_on_root_r, false));
+    c.push_back(make_arc(origin, root, floor_on_root_r, floor_on_root_l, true));
+    c.push_back(make_arc(turn(mirrored(g.floor_center)), dimensions.floor_radius, floor_on_root_l,
+                         floor_on_flank_l, false));
+    c.push_back(Segment{floor_on_flank_l, tip_on_flank_l});
+    c.push_back(make_arc(turn(mirrored(g.tip_center)), dimensions.tip_radius, tip_on_flank_l,
+                         tip_on_outside_l, true));
+    c.push_back(make_arc(origin, outside, tip_on_outside_l, next_tip_on_outside_r, true));
+  }
+  result.outline = std::move(outline);
+  return result;
+}
+
+}  // namespace tandrel::drawing

@@ -1,0 +1,282 @@
+#include "drawing/svg_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "drawing/number_text.h"
+#include "drawing/svg_markup.h"
+#include "drawing/svg_path.h"
+#include "drawing/turns.h"
+
+namespace tandrel::drawing {
+namespace {
+
+constexpr std::string_view cutter_red = "#d62728";
+
+// The side column (title block, groove detail) is laid out in units of its own, 100 wide,
+// scaled up with large pulleys so that the text stays readable on a screen showing the whole
+// sheet.
+constexpr double column_width = 100;
+constexpr double detail_left = 20, detail_right = 72;  // the enlarged groove's window
+
+Point unit(Point from, Point to) {
+  const double length = length_of(to.x - from.x, to.y - from.y);
+  return {(to.x - from.x) / length, (to.y - from.y) / length};
+}
+
+Point lerp(Point a, Point b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+// The largest usual drawing scale not above `m`: 20:1, 15:1, 10:1 ...
+double nice_scale(double m) {
+  static constexpr double scales[] = {100, 80, 60, 50, 40, 30, 25,  20, 15,  12,
+                                      10,  8,  6,  5,  4,  3,  2.5, 2,  1.5, 1};
+  for (double s : scales) {
+    if (s <= m) return s;
+  }
+  return m;
+}
+
+std::string scale_text(double m) {
+  return m >= 1 ? number_text(m) + ":1" : "1:" + rounded_text(1 / m, 1);
+}
+
+std::string mm(std::string_view value) {
+  return std::string(value) + " mm";
+}
+
+// The title block; gives its height in column units.
+double title_block(Svg& svg, const PulleyDrawing& d) {
+  const PulleyLabels& l = d.labels;
+  svg.text({3, 8}, l.profile + " pulley, " + std::to_string(l.teeth) + " teeth", 5,
+           Svg::Anchor::start, true);
+  svg.line({0, 11.5}, {column_width, 11.5}, 0.25, ink);
+  struct Row {
+    std::string label, value;
+  };
+  std::vector<Row> rows = {
+      {"Pitch diameter dj", mm(l.values[0])},   {"Outside diameter da", mm(l.values[1])},
+      {"Root diameter df", mm(l.values[2])},    {"Groove bottom width br", mm(l.values[3])},
+      {"Full tooth depth hg", mm(l.values[4])},
+  };
+  if (d.cut.bore > 0) rows.push_back({"Bore", mm(number_text(d.cut.bore))});
+  if (d.cut.kerf > 0) rows.push_back({"Kerf (red line: cutter path)", mm(number_text(d.cut.kerf))});
+  double y = 17.5;
+  for (const Row& row : rows) {
+    svg.text({3, y}, row.label, 3.5);
+    svg.text({column_width - 3, y}, row.value, 3.5, Svg::Anchor::end);
+    y += 5.5;
+  }
+  svg.line({0, y - 2.5}, {column_width, y - 2.5}, 0.25, ink);
+  y += 2.5;
+  svg.text({3, y},
+           "Flanks 50\u00B0, rb " + number_text(d.dimensions.floor_radius) + ", rt " +
+               number_text(d.dimensions.tip_radius) + " (ISO 17396); dashed: pitch circle",
+           2.8);
+  y += 4.5;
+  svg.text({3, y}, "Scale 1:1 \u2014 print at 100 % for a template. Millimetres.", 2.8);
+  y += 3.5;
+  svg.raw("<rect x=\"0\" y=\"0\" width=\"100\"").attr("height", y).attr("fill", "none");
+  svg.attr("stroke", ink).attr("stroke-width", 0.35).raw("/>\n");
+  return y;
+}
+
+// Groove 0 with the tooth tops either side, as an open chain, then closed through the centre.
+Contour first_groove(const Contour& contour) {
+  Contour chain;
+  chain.push_back(contour.back());
+  chain.insert(chain.end(), contour.begin(), contour.begin() + 8);
+  return chain;
+}
+
+// The enlarged groove with its dimensions, below `top`; gives its height in column units.
+double groove_detail(Svg& svg, const PulleyDrawing& d, double top) {
+  const GrooveShape& g = d.nominal.groove;
+  const double outside = d.dimensions.outside_diameter / 2;
+  const double root = d.dimensions.root_diameter / 2;
+  const double depth = outside - root;
+  const double window = 1.1 * std::numbers::pi * d.dimensions.outside_diameter / d.dimensions.teeth;
+  const double m = nice_scale(std::min((detail_right - detail_left) / window, 40 / depth));
+  const double cx = (detail_left + detail_right) / 2;
+  const double y_outside = top + 26;  // where the flank-outside circle points go
+  const auto f = [&](Point p) {
+    return Point{cx + m * p.x, y_outside + m * (g.flank_at_outside.y - p.y)};
+  };
+  const auto mirrored = [](Point p) { return Point{-p.x, p.y}; };
+
+  const double y_floor = f({0, root}).y;
+  const double clip_top = top + 12;
+  const double clip_bottom = y_floor + 15;
+  const double height = clip_bottom + 11 - top;
+  svg.raw("<rect").attr("x", 0).attr("y", top).attr("width", column_width);
+  svg.attr("height", height).attr("fill", "none").attr("stroke", ink);
+  svg.attr("stroke-width", 0.35).raw("/>\n");
+  svg.raw("<clipPath id=\"groove-window\"><rect").attr("x", detail_left).attr("y", clip_top);
+  svg.attr("width", detail_right - detail_left).attr("height", clip_bottom - clip_top);
+  svg.raw("/></clipPath>\n");
+
+  // The material, in model coordinates: one transform places and flips it.
+  svg.raw("<g clip-path=\"url(#groove-window)\"><g transform=\"translate(").num(cx).raw(" ");
+  svg.num(y_outside + m * g.flank_at_outside.y).raw(") scale(").num(m).raw(" ").num(-m);
+  svg.raw(")\">\n<path d=\"");
+  std::string data;
+  append_chain_data(data, first_groove(d.nominal.contour));
+  svg.raw(data).raw(" L 0 0 Z\"").attr("fill", part_fill).raw("/>\n<path d=\"").raw(data);
+  svg.raw("\" fill=\"none\"").attr("stroke", ink).attr("stroke-width", 0.35 / m);
+  svg.attr("stroke-linejoin", "round").raw("/>\n</g>\n");
+  // The sharp corners the roundings replace, and the centreline.
+  for (const auto& side : {+1.0, -1.0}) {
+    const auto s = [&](Point p) { return side > 0 ? p : mirrored(p); };
+    svg.line(f(s(g.tip_on_flank)), f(s(g.flank_at_outside)), 0.18, "#777777");
+    svg.line(f(s(g.tip_on_outside)), f(s(g.flank_at_outside)), 0.18, "#777777");
+  }
+  // The centreline stops below the br dimension, whose text sits on it.
+  svg.line({cx, f(g.flank_at_outside).y - 7}, {cx, clip_bottom - 1}, 0.18, "#777777", "4 1 1 1");
+  svg.raw("</g>\n");
+
+  const double text_size = 3.2;
+  // br between the flank-outside circle points, above the groove.
+  const Point br_right = f(g.flank_at_outside);
+  const Point br_left = f(mirrored(g.flank_at_outside));
+  const double y_br = br_right.y - 9;
+  svg.line(br_left, {br_left.x, y_br - 1.5}, 0.18, dimension_ink);
+  svg.line(br_right, {br_right.x, y_br - 1.5}, 0.18, dimension_ink);
+  svg.line({br_left.x, y_br}, {br_right.x, y_br}, 0.18, dimension_ink);
+  svg.arrow({br_left.x, y_br}, {-1, 0}, dimension_ink);
+  svg.arrow({br_right.x, y_br}, {1, 0}, dimension_ink);
+  svg.text({cx, y_br - 1.5}, "br " + d.labels.values[3], text_size, Svg::Anchor::middle, false, 0,
+           dimension_ink);
+
+  // hg from the outside circle to the floor, on the left.
+  const double y_top = f({0, outside}).y;
+  const double x_hg = detail_left - 4;
+  svg.line({f(mirrored(g.tip_on_outside)).x - 1, y_top}, {x_hg - 1.5, y_top}, 0.18, dimension_ink);
+  svg.line({cx, y_floor}, {x_hg - 1.5, y_floor}, 0.18, dimension_ink);
+  svg.line({x_hg, y_top}, {x_hg, y_floor}, 0.18, dimension_ink);
+  svg.arrow({x_hg, y_top}, {0, -1}, dimension_ink);
+  svg.arrow({x_hg, y_floor}, {0, 1}, dimension_ink);
+  svg.text({x_hg - 1.5, (y_top + y_floor) / 2}, "hg " + d.labels.values[4], text_size,
+           Svg::Anchor::middle, false, -90, dimension_ink);
+
+  // 50 degrees between the flanks, an arc about their meeting point.
+  const CosSin flank = cos_sin_of_turn(flank_angle_degrees, 360);
+  const double apex_y = g.flank_at_outside.y - g.flank_at_outside.x * flank.cos / flank.sin;
+  const double arc_radius =
+      m * (g.floor_on_flank.y - apex_y + 0.45 * (g.tip_on_flank.y - g.floor_on_flank.y));
+  const Point apex = f({0, apex_y});
+  const Point arc_left{apex.x - arc_radius * flank.sin, apex.y - arc_radius * flank.cos};
+  const Point arc_right{apex.x + arc_radius * flank.sin, apex.y - arc_radius * flank.cos};
+  svg.raw("<path d=\"M ").num(arc_left.x).raw(" ").num(arc_left.y).raw(" A ").num(arc_radius);
+  svg.raw(" ").num(arc_radius).raw(" 0 0 1 ").num(arc_right.x).raw(" ").num(arc_right.y);
+  svg.raw("\" fill=\"none\"").attr("stroke", dimension_ink).attr("stroke-width", 0.18).raw("/>\n");
+  svg.arrow(arc_left, {-flank.cos, flank.sin}, dimension_ink);
+  svg.arrow(arc_right, {flank.cos, flank.sin}, dimension_ink);
+  svg.text({apex.x, apex.y - arc_radius - 1.2}, "50\u00B0", text_size, Svg::Anchor::middle, false,
+           0, dimension_ink);
+
+  // Radius leaders on the right: from the text, through the centre, to the arc.
+  const auto radius_leader = [&](Point center, Point a_end, Point b_end, double radius,
+                                 double outward, std::string label, double text_y) {
+    const Point bisector =
+        unit({0, 0}, {(a_end.x + b_end.x) / 2 - center.x, (a_end.y + b_end.y) / 2 - center.y});
+    const Point on_arc = f({center.x + radius * bisector.x, center.y + radius * bisector.y});
+    // Away from the arc along its radius, on the side given by `outward` (+1 out, -1 through
+    // the centre), then across to the text.
+    const Point dir{outward * bisector.x, -outward * bisector.y};
+    const Point knee = lerp(on_arc, {on_arc.x + dir.x, on_arc.y + dir.y},
+                            std::abs(text_y - on_arc.y) / std::max(std::abs(dir.y), 0.2));
+    const Point bend{knee.x, text_y};
+    svg.line(on_arc, bend, 0.18, dimension_ink);
+    svg.line(bend, {detail_right + 2, text_y}, 0.18, dimension_ink);
+    svg.arrow(on_arc, {-dir.x, -dir.y}, dimension_ink);
+    svg.text({detail_right + 3, text_y + 1.1}, label, text_size, Svg::Anchor::start, false, 0,
+             dimension_ink);
+  };
+  radius_leader(g.tip_center, g.tip_on_outside, g.tip_on_flank, d.dimensions.tip_radius, -1,
+                "rt R" + number_text(d.dimensions.tip_radius), f(g.tip_on_outside).y + 7);
+  radius_leader(g.floor_center, g.floor_on_flank, g.floor_on_root, d.dimensions.floor_radius, 1,
+                "rb R" + number_text(d.dimensions.floor_radius), y_floor + 8);
+
+  svg.text({column_width / 2, top + height - 4}, "Detail A, groove at " + scale_text(m), text_size,
+           Svg::Anchor::middle, true);
+  return height;
+}
+
+}  // namespace
+
+void write_svg(const PulleyDrawing& d, std::string& out) {
+  const double half_kerf = d.cut.kerf / 2;
+  const double reach =
+      std::max(d.pitch_circle.radius, d.dimensions.outside_diameter / 2 + half_kerf);
+  const double view = 2 * reach * 1.06;  // the main view with its centre lines
+  const double s = std::max(1.0, view / 160);
+  const double margin = 10 * s;
+  const double line = 0.2 * s;
+
+  // The column is written first, to know its height.
+  std::string column;
+  Svg column_svg(column);
+  const double title_height = title_block(column_svg, d);
+  const double column_height =
+      (title_height + 6 + groove_detail(column_svg, d, title_height + 6)) * s;
+  const double width = margin + view + margin + column_width * s + margin;
+  const double height = std::max(view, column_height) + 2 * margin;
+  const Point center{margin + view / 2, height / 2};
+
+  Svg svg(out);
+  svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"");
+  svg.raw(" width=\"").num(width).raw("mm\" height=\"").num(height).raw("mm\" viewBox=\"0 0 ");
+  svg.num(width).raw(" ").num(height).raw("\">\n");
+  svg.raw("<title>").raw(escaped(d.labels.profile)).raw(" pulley, ");
+  svg.raw(std::to_string(d.labels.teeth)).raw(" teeth</title>\n");
+  svg.raw("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
+
+  // The pulley at 1:1 in model coordinates; the one flip of Y is here.
+  svg.raw("<g transform=\"translate(").num(center.x).raw(" ").num(center.y);
+  svg.raw(") scale(1 -1)\">\n<path d=\"");
+  std::string data;
+  append_path_data(data, d.nominal.contour);
+  if (d.bore) {
+    data.push_back(' ');
+    append_circle_path(data, *d.bore);
+  }
+  svg.raw(data).raw("\"").attr("fill", part_fill).attr("fill-rule", "evenodd");
+  svg.attr("stroke", ink).attr("stroke-width", line).attr("stroke-linejoin", "round").raw("/>\n");
+  if (d.cut.kerf > 0) {
+    data.clear();
+    append_path_data(data, d.cutter_path);
+    if (d.bore_path) {
+      data.push_back(' ');
+      append_circle_path(data, *d.bore_path);
+    }
+    svg.raw("<path d=\"").raw(data).raw("\" fill=\"none\"").attr("stroke", cutter_red);
+    svg.attr("stroke-width", line).raw("/>\n");
+  }
+  const double pitch_length = 2 * std::numbers::pi * d.pitch_circle.radius / d.dimensions.teeth;
+  std::string pitch_dash = number_text(pitch_length * 2 / 3) + " " + number_text(pitch_length / 3);
+  svg.raw("<circle cx=\"0\" cy=\"0\"").attr("r", d.pitch_circle.radius).attr("fill", "none");
+  svg.attr("stroke", pitch_blue).attr("stroke-width", line).attr("stroke-dasharray", pitch_dash);
+  svg.raw("/>\n");
+  const double c = view / 2;
+  const std::string chain = number_text(8 * s) + " " + number_text(1.5 * s) + " " +
+                            number_text(1.5 * s) + " " + number_text(1.5 * s);
+  svg.line({-c, 0}, {c, 0}, line * 0.7, "#777777", chain);
+  svg.line({0, -c}, {0, c}, line * 0.7, "#777777", chain);
+  // Mark the groove shown enlarged.
+  const double mark = std::max(0.8 * pitch_length, 1.5 * s);
+  const double top_y = d.dimensions.outside_diameter / 2;
+  svg.raw("<circle cx=\"0\"").attr("cy", top_y).attr("r", mark).attr("fill", "none");
+  svg.attr("stroke", dimension_ink).attr("stroke-width", line).raw("/>\n</g>\n");
+  svg.text({center.x + mark + 1.5 * s, center.y - top_y - mark}, "A", 5 * s, Svg::Anchor::start,
+           true, 0, dimension_ink);
+
+  // The side column, in its own units.
+  svg.raw("<g transform=\"translate(").num(margin + view + margin).raw(" ");
+  svg.num((height - column_height) / 2).raw(") scale(").num(s).raw(")\">\n");
+  svg.raw(column).raw("</g>\n</svg>\n");
+}
+
+}  // namespace tandrel::drawing

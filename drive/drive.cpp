@@ -1,0 +1,115 @@
+#include "drive/drive.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/convert.h"
+#include "drawing/groove_corners.h"
+#include "drawing/window_numbers.h"
+
+namespace tandrel::drive {
+namespace {
+
+Pulley make_pulley(const Profile& profile, std::int32_t teeth) {
+  // da exactly as the window computes and shows it for this tooth count.
+  std::string message;
+  const auto numbers = drawing::window_numbers(profile.name, int_to_text(teeth), message);
+  return {teeth, pitch_diameter(teeth, profile.pitch), numbers ? numbers->outside_diameter : 0};
+}
+
+// Pulleys below the usual minimum, each tooth count once.
+void warn_small_pulleys(const Drive& drive, std::vector<Warning>& warnings) {
+  const std::int32_t limit = usual_minimum_teeth(*drive.profile);
+  for (const Pulley* pulley : {&drive.first, &drive.second}) {
+    if (pulley == &drive.second && drive.second.teeth == drive.first.teeth) break;
+    if (pulley->teeth < limit) {
+      warnings.push_back({Warning::Kind::small_pulley, pulley->teeth, limit, 0});
+    }
+  }
+}
+
+void warn_few_teeth_in_mesh(const Row& row, std::vector<Warning>& warnings) {
+  if (row.teeth_in_mesh < min_teeth_in_mesh) {
+    warnings.push_back(
+        {Warning::Kind::few_teeth_in_mesh, row.teeth_in_mesh, min_teeth_in_mesh, row.belt_teeth});
+  }
+}
+
+Plan refused(Refusal why) {
+  Plan plan;
+  plan.refusal = why;
+  return plan;
+}
+
+}  // namespace
+
+Drive make_drive(const Profile& profile, std::int32_t z1, std::int32_t z2) {
+  Drive drive{};
+  drive.profile = &profile;
+  drive.first = make_pulley(profile, z1);
+  drive.second = make_pulley(profile, z2);
+  drive.belt = make_pitch(profile.pitch, z1, z2);
+  drive.touch_limit = (drive.first.outside_diameter + drive.second.outside_diameter) / 2;
+  return drive;
+}
+
+std::int32_t usual_minimum_teeth(const Profile& profile) {
+  const drawing::GrooveCorners* corners = drawing::find_groove_corners(profile.name);
+  return corners ? corners->usual_minimum_teeth : 0;
+}
+
+Row row_for_belt(const Drive& drive, std::int32_t belt_teeth) {
+  Row row{};
+  row.belt_teeth = belt_teeth;
+  row.length = belt_teeth * drive.belt.pitch;
+  row.centre = centre_for_length(drive.belt, row.length);
+  row.span_angle = span_angle(drive.belt, row.centre);
+  row.wrap = wrap_degrees(row.span_angle);
+  row.teeth_in_mesh = teeth_in_mesh(drive.belt, row.wrap);
+  return row;
+}
+
+std::int32_t shortest_belt(const Drive& drive) {
+  // Pulleys so large that no allowed belt clears them get a count above the longest.
+  const double teeth = std::floor(belt_length(drive.belt, drive.touch_limit) / drive.belt.pitch);
+  if (!(teeth < max_belt_teeth)) return max_belt_teeth + 1;
+  std::int32_t shortest = static_cast<std::int32_t>(teeth) + 1;
+  // The floor of a rounded quotient can be one off: settle it on the solved centre distances.
+  while (shortest > 1 && row_for_belt(drive, shortest - 1).centre > drive.touch_limit) --shortest;
+  while (shortest <= max_belt_teeth && row_for_belt(drive, shortest).centre <= drive.touch_limit) {
+    ++shortest;
+  }
+  return shortest;
+}
+
+Plan plan_for_belt(const Drive& drive, std::int32_t belt_teeth) {
+  if (belt_teeth > max_belt_teeth) return refused(Refusal::belt_too_long);
+  if (belt_teeth < shortest_belt(drive)) return refused(Refusal::belt_too_short);
+  Plan plan;
+  plan.rows.push_back(row_for_belt(drive, belt_teeth));
+  warn_small_pulleys(drive, plan.warnings);
+  warn_few_teeth_in_mesh(plan.rows.back(), plan.warnings);
+  return plan;
+}
+
+Plan plan_for_centre(const Drive& drive, double centre) {
+  if (!(centre > drive.touch_limit)) return refused(Refusal::pulleys_touch);
+  const double length = belt_length(drive.belt, centre);
+  const double teeth = length / drive.belt.pitch;
+  if (!(teeth <= max_belt_teeth)) return refused(Refusal::belt_too_long);
+  const double nearest = std::round(teeth);
+  const bool fits = std::abs(length - nearest * drive.belt.pitch) <= 1e-6;
+  const auto shorter = static_cast<std::int32_t>(fits ? nearest : std::floor(teeth));
+  const auto longer = static_cast<std::int32_t>(fits ? nearest : std::floor(teeth) + 1);
+  Plan plan;
+  for (std::int32_t n = shorter; n <= longer; ++n) {
+    const Row row = row_for_belt(drive, n);
+    if (row.centre > drive.touch_limit) plan.rows.push_back(row);
+  }
+  if (plan.rows.empty()) return refused(Refusal::pulleys_touch);
+  warn_small_pulleys(drive, plan.warnings);
+  for (const Row& row : plan.rows) warn_few_teeth_in_mesh(row, plan.warnings);
+  return plan;
+}
+
+}  // namespace tandrel::drive

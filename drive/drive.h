@@ -1,0 +1,87 @@
+// Two pulleys of one profile and the whole-tooth belts that fit them: the rows a designer reads,
+// the drives that cannot be built (refusals) and the ones that are weak (warnings).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/profiles.h"
+#include "drive/belt.h"
+
+namespace tandrel::drive {
+
+// Longer belts are refused, so that every centre distance stays well inside the double's
+// 1e-9 mm resolution (T20: 2 km of belt).
+inline constexpr std::int32_t max_belt_teeth = 100'000;
+
+// The belt makers' rule for the smaller pulley.
+inline constexpr std::int32_t min_teeth_in_mesh = 6;
+
+struct Pulley {
+  std::int32_t teeth;
+  double pitch_diameter;    // d = z·p/π, where the belt's pitch line runs
+  double outside_diameter;  // da as the window shows it
+};
+
+struct Drive {
+  const Profile* profile;
+  Pulley first;  // in the order given
+  Pulley second;
+  Pitch belt;
+  double touch_limit;  // (da1 + da2)/2: at or below this centre distance the pulleys touch
+};
+
+// Both tooth counts at least 1.
+Drive make_drive(const Profile& profile, std::int32_t z1, std::int32_t z2);
+
+// The usual smallest pulley of a profile (T2.5 10, T5 10, T10 12, T20 15); 0 for another.
+std::int32_t usual_minimum_teeth(const Profile& profile);
+
+struct Row {
+  std::int32_t belt_teeth;     // N
+  double length;               // N·p, mm
+  double centre;               // C with L(C) = N·p, mm
+  double span_angle;           // φ, radians
+  double wrap;                 // on the smaller pulley, degrees
+  std::int32_t teeth_in_mesh;  // on the smaller pulley
+};
+
+// The row of a belt of N teeth, unchecked (see plan_for_belt).
+Row row_for_belt(const Drive& drive, std::int32_t belt_teeth);
+
+// The fewest teeth a belt needs to clear the touch limit.
+std::int32_t shortest_belt(const Drive& drive);
+
+enum class Refusal {
+  none,
+  pulleys_touch,   // the centre distance given is at or below the touch limit
+  belt_too_short,  // below shortest_belt
+  belt_too_long,   // above max_belt_teeth
+};
+
+struct Warning {
+  enum class Kind {
+    few_teeth_in_mesh,  // a row below min_teeth_in_mesh: `teeth` in mesh with belt `belt_teeth`
+    small_pulley,       // a pulley of `teeth` below the profile's usual minimum `limit`
+  };
+  Kind kind;
+  std::int32_t teeth;
+  std::int32_t limit;
+  std::int32_t belt_teeth;
+};
+
+struct Plan {
+  Refusal refusal = Refusal::none;  // when not none, no rows and no warnings
+  std::vector<Row> rows;
+  std::vector<Warning> warnings;
+};
+
+// The belt of N teeth at its exact centre distance.
+Plan plan_for_belt(const Drive& drive, std::int32_t belt_teeth);
+
+// The whole belts nearest a centre distance: the next shorter and the next longer, or the one
+// belt whose length L(C) is within 1e-6 mm; rows at or below the touch limit are left out.
+//   T5, 20 and 40 teeth, C = 150 -> belts of 90 (C 149.150) and 91 teeth (C 151.664)
+Plan plan_for_centre(const Drive& drive, double centre);
+
+}  // namespace tandrel::drive

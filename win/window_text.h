@@ -1,0 +1,14 @@
+// The text of a window of this process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tandrel {
+
+// The whole text `window` holds now (GetWindowText); empty for none or a null window. Another
+// process's windows are read with WM_GETTEXT instead (gui_driver/drive.h).
+std::wstring window_text(HWND window);
+
+}  // namespace tandrel
