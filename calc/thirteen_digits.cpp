@@ -115,13 +115,13 @@ class BigNumber {
   std::size_t size_;
 };
 
-// floor(numerator / denominator), below 2^47, by binary long division; the remainder is left
-// in `numerator`.
-std::uint64_t divide(BigNumber& numerator, const BigNumber& denominator) {
+// floor(numerator / denominator), below 2^(top_bit + 1), by binary long division; the remainder
+// is left in `numerator`.
+std::uint64_t divide(BigNumber& numerator, const BigNumber& denominator, int top_bit = 47) {
   std::uint64_t quotient = 0;
   BigNumber part = denominator;
-  part.shift_left(47);
-  for (int bit = 47; bit >= 0; --bit) {
+  part.shift_left(top_bit);
+  for (int bit = top_bit; bit >= 0; --bit) {
     if (!numerator.less_than(part)) {
       numerator.subtract(part);
       quotient |= std::uint64_t{1} << bit;
@@ -228,9 +228,48 @@ bool fast_digits(double magnitude, int estimate, SignificantDigits& result) {
   return true;
 }
 
-}  // namespace
+__extension__ using Wide = unsigned __int128;
 
-SignificantDigits thirteen_digits(double magnitude) {
+// An upper bound on the bits of 10^n.
+int power_of_ten_bits(int n) {
+  return n * 10 / 3 + 1;
+}
+
+Wide wide_power_of_ten(int n) {
+  Wide power = 1;
+  for (int i = 0; i < n; ++i) power *= 10;
+  return power;
+}
+
+// floor(m 2^e 10^scale), below 10^18: with 128-bit integers where both sides fit, else with big
+// numbers.
+std::uint64_t scaled_floor(std::uint64_t m, int e, int scale) {
+  const int up = e > 0 ? e : 0;
+  const int down = e < 0 ? -e : 0;
+  const int times = scale > 0 ? scale : 0;
+  const int over = scale < 0 ? -scale : 0;
+  if (static_cast<int>(std::bit_width(m)) + up + power_of_ten_bits(times) <= 127 &&
+      down + power_of_ten_bits(over) <= 127) {
+    const Wide numerator = (Wide{m} << up) * wide_power_of_ten(times);
+    const Wide denominator = (Wide{1} << down) * wide_power_of_ten(over);
+    return static_cast<std::uint64_t>(numerator / denominator);
+  }
+  BigNumber numerator(m);
+  BigNumber denominator(1);
+  numerator.shift_left(up);
+  denominator.shift_left(down);
+  numerator.multiply_by_power_of_ten(times);
+  denominator.multiply_by_power_of_ten(over);
+  return divide(numerator, denominator, 60);
+}
+
+struct Bits {
+  std::uint64_t m;
+  int e;         // magnitude = m 2^e
+  int estimate;  // floor(log10(magnitude)) or one less
+};
+
+Bits split(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
@@ -238,10 +277,32 @@ SignificantDigits thirteen_digits(double magnitude) {
   const int e = (biased == 0 ? 1 : biased) - 1075;
   // The leading bit is 2^top, so the first digit's power is floor(top log10(2)) or one more.
   const int top = e + static_cast<int>(std::bit_width(m)) - 1;
-  const int estimate = (top * 78913) >> 18;  // floor(top log10(2)) for |top| < 1700
-  SignificantDigits result{0, estimate + 1};
-  if (fast_digits(magnitude, estimate, result)) return result;
-  return exact_digits(m, e, result.exponent, result.digits);
+  return {m, e, (top * 78913) >> 18};  // floor(top log10(2)) for |top| < 1700
+}
+
+}  // namespace
+
+LeadingDigits eighteen_digits(double magnitude) {
+  const Bits b = split(magnitude);
+  constexpr std::uint64_t low = 100'000'000'000'000'000;  // 10^17
+  int exponent = b.estimate + 1;
+  for (;;) {
+    const std::uint64_t digits = scaled_floor(b.m, b.e, 17 - exponent);
+    if (digits < low) {
+      --exponent;
+    } else if (digits >= 10 * low) {
+      ++exponent;
+    } else {
+      return {digits, exponent};
+    }
+  }
+}
+
+SignificantDigits thirteen_digits(double magnitude) {
+  const Bits b = split(magnitude);
+  SignificantDigits result{0, b.estimate + 1};
+  if (fast_digits(magnitude, b.estimate, result)) return result;
+  return exact_digits(b.m, b.e, result.exponent, result.digits);
 }
 
 }  // namespace tandrel

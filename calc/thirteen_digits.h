@@ -1,6 +1,7 @@
-// The digits real_to_text keeps: a double's exact decimal expansion cut first to 17 significant
-// digits, then to 13, each half up. Without the C library or std::to_chars, whose tables would
-// make up most of an executable's size.
+// A double's exact decimal digits, without the C library or std::to_chars, whose tables would
+// make up most of an executable's size: the 13 that real_to_text keeps (the expansion cut first
+// to 17 significant digits, then to 13, each half up), and the leading ones uncut, from which
+// callers round to any count of digits or of decimal places.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +16,16 @@ struct SignificantDigits {
 // `magnitude` must be finite and above zero.
 //   31.831 -> {3183100000000, 1},  0.1 -> {1000000000000, -1},  5e-324 -> {4940656458412, -324}
 SignificantDigits thirteen_digits(double magnitude);
+
+struct LeadingDigits {
+  std::uint64_t digits;  // 10^17 <= digits < 10^18: the first 18 digits as one integer
+  int exponent;          // the power of ten of the first digit
+};
+
+// The first 18 digits of the exact expansion, cut (not rounded): rounding them half up to n
+// digits (n <= 17) is rounding the exact value, since the digit after the n-th decides alone.
+// `magnitude` must be finite and above zero.
+//   0.1 -> {100000000000000005, -1},  31.831 -> {318309999999999995, 1}
+LeadingDigits eighteen_digits(double magnitude);
 
 }  // namespace tandrel

@@ -2,15 +2,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
+#include <cstring>
 
 #include "cli/platform.h"
 
 namespace tandrel::cli {
 namespace {
 
+// The C library's text for the error, as std::generic_category() would give it.
 std::string reason(int error_number) {
-  return std::generic_category().message(error_number);
+  return std::strerror(error_number);
 }
 
 // A new file under a name of its own beside the target; removed unless kept.

@@ -1,14 +1,121 @@
 #include "drawing/number_text.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "calc/convert.h"
+#include "calc/thirteen_digits.h"
 
 namespace tandrel::drawing {
+namespace {
+
+constexpr std::uint64_t ten_to(int n) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < n; ++i) power *= 10;
+  return power;
+}
+
+// Digits as an integer with the power of ten of its first digit.
+struct Rounded {
+  std::uint64_t digits;
+  int exponent;
+};
+
+// The exact value of `lead` rounded half up to `count` digits (1 to 17).
+Rounded round_to_digits(const LeadingDigits& lead, int count) {
+  const std::uint64_t cut = ten_to(18 - count);
+  std::uint64_t digits = lead.digits / cut;
+  if (lead.digits % cut >= cut / 2) ++digits;
+  if (digits == ten_to(count)) return {digits / 10, lead.exponent + 1};
+  return {digits, lead.exponent};
+}
+
+// The decimal digits of `value` without trailing zeros; `buffer` holds at least 20.
+std::string_view digit_text(std::uint64_t value, char* buffer) {
+  char* end = std::to_chars(buffer, buffer + 20, value).ptr;
+  while (end - buffer > 1 && end[-1] == '0') --end;
+  return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
+// The digits with the point placed by `exponent`, as printf's %f would write them.
+void append_fixed(std::string& out, std::string_view digits, int exponent) {
+  const auto count = static_cast<int>(digits.size());
+  if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
+  } else if (exponent >= count - 1) {
+    out += digits;
+    out.append(static_cast<std::size_t>(exponent - count + 1), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(exponent) + 1);
+  }
+}
+
+// As printf's %e would write them, with at least two exponent digits.
+void append_scientific(std::string& out, std::string_view digits, int exponent) {
+  out += digits[0];
+  if (digits.size() > 1) {
+    out += '.';
+    out += digits.substr(1);
+  }
+  out += exponent < 0 ? "e-" : "e+";
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out += '0';
+  char buffer[4];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
+}
+
+// The shorter of the two forms, the fixed one where they are as long.
+void append_shorter(std::string& out, std::string_view digits, int exponent) {
+  const auto count = static_cast<int>(digits.size());
+  const int fixed = exponent < 0            ? count + 1 - exponent
+                    : exponent >= count - 1 ? exponent + 1
+                                            : count + 1;
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  const int scientific = count + (count > 1 ? 1 : 0) + 2 + (magnitude < 100 ? 2 : 3);
+  if (scientific < fixed) {
+    append_scientific(out, digits, exponent);
+  } else {
+    append_fixed(out, digits, exponent);
+  }
+}
+
+}  // namespace
 
 void append_number(std::string& out, double x) {
-  if (x == 0) x = 0;  // no "-0"
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x);
-  out.append(buffer, error == std::errc() ? end : buffer);
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  if (std::isnan(x)) {
+    out += (bits >> 63) != 0 ? "-nan" : "nan";
+    return;
+  }
+  if ((bits >> 63) != 0 && x != 0) out += '-';
+  if (std::isinf(x)) {
+    out += "inf";
+    return;
+  }
+  if (x == 0) {
+    out += '0';  // no "-0"
+    return;
+  }
+  const double magnitude = std::fabs(x);
+  const LeadingDigits lead = eighteen_digits(magnitude);
+  char buffer[20];
+  // Every double reads back from its 17 digits; most need fewer.
+  for (int count = 15;; ++count) {
+    const Rounded r = round_to_digits(lead, count);
+    const std::string_view digits = digit_text(r.digits, buffer);
+    std::string text;
+    append_shorter(text, digits, r.exponent);
+    if (count == 17 || text_to_real(text) == magnitude) {
+      out += text;
+      return;
+    }
+  }
 }
 
 std::string number_text(double x) {
@@ -18,10 +125,39 @@ std::string number_text(double x) {
 }
 
 std::string fixed_text(double x, int places) {
-  char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, places);
-  return std::string(buffer, error == std::errc() ? end : buffer);
+  if (places < 0) places = 0;
+  std::string text;
+  if (!std::isfinite(x)) {
+    append_number(text, x);
+    return text;
+  }
+  if (std::signbit(x)) text += '-';
+  // The value in units of the last place: `digits`, then `zeros` more zeros.
+  char buffer[20] = {'0'};
+  std::string_view digits(buffer, 1);
+  int zeros = 0;
+  if (x != 0) {
+    const LeadingDigits lead = eighteen_digits(std::fabs(x));
+    const int count = lead.exponent + 1 + places;  // digits down to the last place
+    if (count >= 1) {
+      const Rounded r = round_to_digits(lead, count > 17 ? 17 : count);
+      digits = {buffer, static_cast<std::size_t>(
+                            std::to_chars(buffer, buffer + sizeof buffer, r.digits).ptr - buffer)};
+      zeros = (count > 17 ? count - 17 : 0) + (r.exponent - lead.exponent);
+    } else if (count == 0 && lead.digits >= 500'000'000'000'000'000) {
+      buffer[0] = '1';
+    }
+  }
+  const int length = static_cast<int>(digits.size()) + zeros;
+  const int leading = length <= places ? places + 1 - length : 0;
+  const int total = leading + length;
+  for (int i = 0; i < total; ++i) {
+    if (i == total - places) text += '.';
+    const int at = i - leading;
+    text += at >= 0 && at < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(at)]
+                                                            : '0';
+  }
+  return text;
 }
 
 std::string rounded_text(double x, int places) {
