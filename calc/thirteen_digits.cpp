@@ -74,6 +74,8 @@ class BigNumber {
     trim();
   }
 
+  bool is_zero() const { return size_ == 1 && words_[0] == 0; }
+
   bool less_than(const BigNumber& other) const {
     if (size_ != other.size_) return size_ < other.size_;
     for (std::size_t i = size_; i-- > 0;) {
@@ -241,9 +243,9 @@ Wide wide_power_of_ten(int n) {
   return power;
 }
 
-// floor(m 2^e 10^scale), below 10^18: with 128-bit integers where both sides fit, else with big
-// numbers.
-std::uint64_t scaled_floor(std::uint64_t m, int e, int scale) {
+// floor(m 2^e 10^scale), below 10^18, and whether that is exact: with 128-bit integers where both
+// sides fit, else with big numbers.
+std::uint64_t scaled_floor(std::uint64_t m, int e, int scale, bool& exact) {
   const int up = e > 0 ? e : 0;
   const int down = e < 0 ? -e : 0;
   const int times = scale > 0 ? scale : 0;
@@ -252,6 +254,7 @@ std::uint64_t scaled_floor(std::uint64_t m, int e, int scale) {
       down + power_of_ten_bits(over) <= 127) {
     const Wide numerator = (Wide{m} << up) * wide_power_of_ten(times);
     const Wide denominator = (Wide{1} << down) * wide_power_of_ten(over);
+    exact = numerator % denominator == 0;
     return static_cast<std::uint64_t>(numerator / denominator);
   }
   BigNumber numerator(m);
@@ -260,7 +263,9 @@ std::uint64_t scaled_floor(std::uint64_t m, int e, int scale) {
   denominator.shift_left(down);
   numerator.multiply_by_power_of_ten(times);
   denominator.multiply_by_power_of_ten(over);
-  return divide(numerator, denominator, 60);
+  const std::uint64_t quotient = divide(numerator, denominator, 60);
+  exact = numerator.is_zero();
+  return quotient;
 }
 
 struct Bits {
@@ -287,13 +292,14 @@ LeadingDigits eighteen_digits(double magnitude) {
   constexpr std::uint64_t low = 100'000'000'000'000'000;  // 10^17
   int exponent = b.estimate + 1;
   for (;;) {
-    const std::uint64_t digits = scaled_floor(b.m, b.e, 17 - exponent);
+    bool exact = false;
+    const std::uint64_t digits = scaled_floor(b.m, b.e, 17 - exponent, exact);
     if (digits < low) {
       --exponent;
     } else if (digits >= 10 * low) {
       ++exponent;
     } else {
-      return {digits, exponent};
+      return {digits, exponent, exact};
     }
   }
 }

@@ -20,12 +20,13 @@ SignificantDigits thirteen_digits(double magnitude);
 struct LeadingDigits {
   std::uint64_t digits;  // 10^17 <= digits < 10^18: the first 18 digits as one integer
   int exponent;          // the power of ten of the first digit
+  bool exact;            // no digit after them but zeros
 };
 
-// The first 18 digits of the exact expansion, cut (not rounded): rounding them half up to n
-// digits (n <= 17) is rounding the exact value, since the digit after the n-th decides alone.
+// The first 18 digits of the exact expansion, cut (not rounded), and whether nothing follows:
+// enough to round the exact value to any n <= 17 digits, halves either way.
 // `magnitude` must be finite and above zero.
-//   0.1 -> {100000000000000005, -1},  31.831 -> {318309999999999995, 1}
+//   0.1 -> {100000000000000005, -1, false},  0.5 -> {500000000000000000, -1, true}
 LeadingDigits eighteen_digits(double magnitude);
 
 }  // namespace tandrel

@@ -4,12 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "calc/convert.h"
 #include "calc/thirteen_digits.h"
 
 namespace tandrel::drawing {
 namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+constexpr double kTwoTo53 = 9007199254740992.0;  // from here on every double is a whole number
+constexpr double kTwoTo127 = 1.7014118346046923e38;
 
 constexpr std::uint64_t ten_to(int n) {
   std::uint64_t power = 1;
@@ -23,30 +29,45 @@ struct Rounded {
   int exponent;
 };
 
-// The exact value of `lead` rounded half up to `count` digits (1 to 17).
+// The exact value of `lead` rounded to `count` digits (1 to 17), halves to even.
 Rounded round_to_digits(const LeadingDigits& lead, int count) {
   const std::uint64_t cut = ten_to(18 - count);
   std::uint64_t digits = lead.digits / cut;
-  if (lead.digits % cut >= cut / 2) ++digits;
+  const std::uint64_t rest = lead.digits % cut;
+  if (rest > cut / 2 || (rest == cut / 2 && (!lead.exact || digits % 2 != 0))) ++digits;
   if (digits == ten_to(count)) return {digits / 10, lead.exponent + 1};
   return {digits, lead.exponent};
 }
 
-// The decimal digits of `value` without trailing zeros; `buffer` holds at least 20.
-std::string_view digit_text(std::uint64_t value, char* buffer) {
-  char* end = std::to_chars(buffer, buffer + 20, value).ptr;
-  while (end - buffer > 1 && end[-1] == '0') --end;
-  return {buffer, static_cast<std::size_t>(end - buffer)};
+// The decimal digits of a whole number of at most 39 digits, written before `end`.
+char* whole_number_text(Wide value, char* end) {
+  do {
+    *--end = static_cast<char>('0' + static_cast<int>(value % 10));
+    value /= 10;
+  } while (value != 0);
+  return end;
 }
 
-// The digits with the point placed by `exponent`, as printf's %f would write them.
-void append_fixed(std::string& out, std::string_view digits, int exponent) {
+// The whole number `magnitude` (2^53 <= magnitude < 2^127), every digit exact.
+void append_whole(std::string& out, double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const Wide m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const auto e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
+  char buffer[40];
+  char* const end = buffer + sizeof buffer;
+  out.append(whole_number_text(m << e, end), end);
+}
+
+// The digits with the point placed by `exponent`, as printf's %f would write them; a whole
+// number from 2^53 on with all its digits, as printf writes it too.
+void append_fixed(std::string& out, std::string_view digits, int exponent, double magnitude) {
   const auto count = static_cast<int>(digits.size());
   if (exponent < 0) {
     out += "0.";
     out.append(static_cast<std::size_t>(-exponent - 1), '0');
     out += digits;
   } else if (exponent >= count - 1) {
+    if (magnitude >= kTwoTo53) return append_whole(out, magnitude);
     out += digits;
     out.append(static_cast<std::size_t>(exponent - count + 1), '0');
   } else {
@@ -71,18 +92,25 @@ void append_scientific(std::string& out, std::string_view digits, int exponent) 
 }
 
 // The shorter of the two forms, the fixed one where they are as long.
-void append_shorter(std::string& out, std::string_view digits, int exponent) {
+void append_shorter(std::string& out, std::string_view digits, int exponent, double magnitude) {
   const auto count = static_cast<int>(digits.size());
   const int fixed = exponent < 0            ? count + 1 - exponent
                     : exponent >= count - 1 ? exponent + 1
                                             : count + 1;
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  const int scientific = count + (count > 1 ? 1 : 0) + 2 + (magnitude < 100 ? 2 : 3);
+  const int power = exponent < 0 ? -exponent : exponent;
+  const int scientific = count + (count > 1 ? 1 : 0) + 2 + (power < 100 ? 2 : 3);
   if (scientific < fixed) {
     append_scientific(out, digits, exponent);
   } else {
-    append_fixed(out, digits, exponent);
+    append_fixed(out, digits, exponent, magnitude);
   }
+}
+
+// The decimal digits of `value` without trailing zeros; `buffer` holds at least 20.
+std::string_view digit_text(std::uint64_t value, char* buffer) {
+  char* end = std::to_chars(buffer, buffer + 20, value).ptr;
+  while (end - buffer > 1 && end[-1] == '0') --end;
+  return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
 }  // namespace
@@ -104,18 +132,30 @@ void append_number(std::string& out, double x) {
   }
   const double magnitude = std::fabs(x);
   const LeadingDigits lead = eighteen_digits(magnitude);
+  // Every double reads back from its 17 digits. A normal one that reads back from fewer than 15
+  // does so from its 15 with the trailing zeros dropped, since no two 15-digit decimals give
+  // the same normal double; a subnormal one, of fewer significant bits, may need as few as 1.
+  const bool subnormal = magnitude < 2.2250738585072014e-308;
+  // Just below a power of two the doubles lie twice as close: there, and at an exact half, the
+  // nearest text may not read back where the one above it does.
+  const bool lopsided = (bits & ((std::uint64_t{1} << 52) - 1)) == 0 || lead.exact;
   char buffer[20];
-  // Every double reads back from its 17 digits; most need fewer.
-  for (int count = 15;; ++count) {
+  std::string text;
+  const auto reads_back = [&](const Rounded& r) {
+    text.clear();
+    append_shorter(text, digit_text(r.digits, buffer), r.exponent, magnitude);
+    return text_to_real(text) == magnitude;
+  };
+  for (int count = subnormal ? 1 : 15;; ++count) {
     const Rounded r = round_to_digits(lead, count);
-    const std::string_view digits = digit_text(r.digits, buffer);
-    std::string text;
-    append_shorter(text, digits, r.exponent);
-    if (count == 17 || text_to_real(text) == magnitude) {
-      out += text;
-      return;
-    }
+    if (reads_back(r) || count == 17) break;
+    const std::uint64_t below = lead.digits / ten_to(18 - count);
+    if (!lopsided || r.digits != below) continue;
+    const Rounded above = below + 1 == ten_to(count) ? Rounded{ten_to(count - 1), lead.exponent + 1}
+                                                     : Rounded{below + 1, lead.exponent};
+    if (reads_back(above)) break;
   }
+  out += text;
 }
 
 std::string number_text(double x) {
@@ -132,20 +172,30 @@ std::string fixed_text(double x, int places) {
     return text;
   }
   if (std::signbit(x)) text += '-';
+  const double magnitude = std::fabs(x);
+  if (magnitude >= kTwoTo53 && magnitude < kTwoTo127) {
+    append_whole(text, magnitude);
+    if (places > 0) {
+      text += '.';
+      text.append(static_cast<std::size_t>(places), '0');
+    }
+    return text;
+  }
   // The value in units of the last place: `digits`, then `zeros` more zeros.
   char buffer[20] = {'0'};
   std::string_view digits(buffer, 1);
   int zeros = 0;
-  if (x != 0) {
-    const LeadingDigits lead = eighteen_digits(std::fabs(x));
+  if (magnitude != 0) {
+    const LeadingDigits lead = eighteen_digits(magnitude);
     const int count = lead.exponent + 1 + places;  // digits down to the last place
     if (count >= 1) {
       const Rounded r = round_to_digits(lead, count > 17 ? 17 : count);
       digits = {buffer, static_cast<std::size_t>(
                             std::to_chars(buffer, buffer + sizeof buffer, r.digits).ptr - buffer)};
       zeros = (count > 17 ? count - 17 : 0) + (r.exponent - lead.exponent);
-    } else if (count == 0 && lead.digits >= 500'000'000'000'000'000) {
-      buffer[0] = '1';
+    } else if (count == 0 &&
+               (lead.digits > ten_to(17) * 5 || (lead.digits == ten_to(17) * 5 && !lead.exact))) {
+      buffer[0] = '1';  // above half a unit of the last place
     }
   }
   const int length = static_cast<int>(digits.size()) + zeros;
