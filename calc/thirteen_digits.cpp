@@ -237,10 +237,30 @@ int power_of_ten_bits(int n) {
   return n * 10 / 3 + 1;
 }
 
+// 10^n for n up to 38.
 Wide wide_power_of_ten(int n) {
-  Wide power = 1;
-  for (int i = 0; i < n; ++i) power *= 10;
-  return power;
+  static constexpr std::uint64_t powers[20] = {1,
+                                               10,
+                                               100,
+                                               1000,
+                                               10000,
+                                               100000,
+                                               1000000,
+                                               10000000,
+                                               100000000,
+                                               1000000000,
+                                               10000000000,
+                                               100000000000,
+                                               1000000000000,
+                                               10000000000000,
+                                               100000000000000,
+                                               1000000000000000,
+                                               10000000000000000,
+                                               100000000000000000,
+                                               1000000000000000000,
+                                               10000000000000000000u};
+  if (n < 20) return powers[n];
+  return Wide{powers[19]} * powers[n - 19];
 }
 
 // floor(m 2^e 10^scale), below 10^18, and whether that is exact: with 128-bit integers where both
@@ -253,6 +273,10 @@ std::uint64_t scaled_floor(std::uint64_t m, int e, int scale, bool& exact) {
   if (static_cast<int>(std::bit_width(m)) + up + power_of_ten_bits(times) <= 127 &&
       down + power_of_ten_bits(over) <= 127) {
     const Wide numerator = (Wide{m} << up) * wide_power_of_ten(times);
+    if (over == 0) {  // a power of two below: a shift
+      exact = down == 0 || (numerator & ((Wide{1} << down) - 1)) == 0;
+      return static_cast<std::uint64_t>(numerator >> down);
+    }
     const Wide denominator = (Wide{1} << down) * wide_power_of_ten(over);
     exact = numerator % denominator == 0;
     return static_cast<std::uint64_t>(numerator / denominator);
@@ -302,6 +326,19 @@ LeadingDigits eighteen_digits(double magnitude) {
       return {digits, exponent, exact};
     }
   }
+}
+
+ReadBackBounds read_back_bounds(double magnitude, int exponent) {
+  const Bits b = split(magnitude);
+  const int scale = 17 - exponent;
+  ReadBackBounds bounds{};
+  // Below a power of two (but the smallest normal one) the next double down is half as far.
+  const bool closer_below = b.m == (std::uint64_t{1} << 52) && b.e > -1074;
+  bounds.low = closer_below ? scaled_floor(4 * b.m - 1, b.e - 2, scale, bounds.low_exact)
+                            : scaled_floor(2 * b.m - 1, b.e - 1, scale, bounds.low_exact);
+  bounds.high = scaled_floor(2 * b.m + 1, b.e - 1, scale, bounds.high_exact);
+  bounds.inclusive = b.m % 2 == 0;
+  return bounds;
 }
 
 SignificantDigits thirteen_digits(double magnitude) {

@@ -29,4 +29,14 @@ struct LeadingDigits {
 //   0.1 -> {100000000000000005, -1, false},  0.5 -> {500000000000000000, -1, true}
 LeadingDigits eighteen_digits(double magnitude);
 
+// The halfway points to the neighbouring doubles, in units of the 18th digit of
+// eighteen_digits (those of 10^(exponent - 17)), cut, with whether each is exact: a decimal
+// strictly between them reads back as `magnitude`, and one on them when `inclusive` (the
+// mantissa is even, and halves go to even).
+struct ReadBackBounds {
+  std::uint64_t low, high;
+  bool low_exact, high_exact, inclusive;
+};
+ReadBackBounds read_back_bounds(double magnitude, int exponent);
+
 }  // namespace tandrel

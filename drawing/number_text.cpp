@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/convert.h"
 #include "calc/thirteen_digits.h"
 
 namespace tandrel::drawing {
@@ -139,23 +138,29 @@ void append_number(std::string& out, double x) {
   // Just below a power of two the doubles lie twice as close: there, and at an exact half, the
   // nearest text may not read back where the one above it does.
   const bool lopsided = (bits & ((std::uint64_t{1} << 52) - 1)) == 0 || lead.exact;
-  char buffer[20];
-  std::string text;
-  const auto reads_back = [&](const Rounded& r) {
-    text.clear();
-    append_shorter(text, digit_text(r.digits, buffer), r.exponent, magnitude);
-    return text_to_real(text) == magnitude;
+  const ReadBackBounds bounds = read_back_bounds(magnitude, lead.exponent);
+  const auto reads_back = [&](const Rounded& r, int count) {
+    // The decimal in units of the 18th digit: at most 10^18.
+    const std::uint64_t d = r.digits * ten_to(18 - count) * (r.exponent > lead.exponent ? 10 : 1);
+    const bool above_low =
+        d > bounds.low || (d == bounds.low && bounds.low_exact && bounds.inclusive);
+    const bool below_high =
+        d < bounds.high || (d == bounds.high && (!bounds.high_exact || bounds.inclusive));
+    return above_low && below_high;
+  };
+  const auto append = [&](const Rounded& r) {
+    char buffer[20];
+    append_shorter(out, digit_text(r.digits, buffer), r.exponent, magnitude);
   };
   for (int count = subnormal ? 1 : 15;; ++count) {
     const Rounded r = round_to_digits(lead, count);
-    if (reads_back(r) || count == 17) break;
+    if (reads_back(r, count) || count == 17) return append(r);
     const std::uint64_t below = lead.digits / ten_to(18 - count);
     if (!lopsided || r.digits != below) continue;
     const Rounded above = below + 1 == ten_to(count) ? Rounded{ten_to(count - 1), lead.exponent + 1}
                                                      : Rounded{below + 1, lead.exponent};
-    if (reads_back(above)) break;
+    if (reads_back(above, count)) return append(above);
   }
-  out += text;
 }
 
 std::string number_text(double x) {
