@@ -11,8 +11,11 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x6563;
 
+// Measured on a memory DC: the font alone sets the height, and a window's own DC would cost
+// the display server round trips at each of the box's frame calculations.
 int line_height(HWND edit) {
-  ScopedGetDC dc(edit);
+  ScopedMemoryDC dc(CreateCompatibleDC(nullptr));
+  if (!dc) return 0;
   ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
   SIZE size{};
   GetTextExtentPoint32W(dc.get(), L"W", 1, &size);
