@@ -255,38 +255,29 @@ bool create_controls(const WindowDefinition& definition, HWND window) {
   current.controls.assign(count, nullptr);
   current.control_fonts.assign(count, nullptr);
   for (std::size_t row = 0; row < count; ++row) {
-    const ControlDefinition& control = definition.controls[row];
-    current.control_fonts[row] = font_of(control.font);
-    if (is_caption(control)) continue;  // drawn by what lies beneath it
-    current.controls[row] =
-        create_control(control, control_id(row), window, current.control_fonts[row]);
-    if (!current.controls[row]) return false;
+    current.control_fonts[row] = font_of(definition.controls[row].font);
   }
-  // Some controls lie inside a group box; their positions become relative to it.
-  for (std::size_t row = 0; row < count; ++row) {
-    const ControlDefinition& control = definition.controls[row];
-    if (control.parent.empty() || is_caption(control)) continue;
-    HWND parent = find_control(control.parent);
-    if (!parent || !SetParent(current.controls[row], parent)) return false;
+  // A control inside a group box is created with the box as its parent, at its position
+  // relative to the box. Each pass creates, in definition order, the controls whose parent was
+  // there before it began: the main window's own first, then the boxes' contents. A child is
+  // created beneath its siblings, so definition order is stacking order, the first on top.
+  for (bool created = true; created;) {
+    created = false;
+    const std::vector<HWND> existing = current.controls;
+    for (std::size_t row = 0; row < count; ++row) {
+      const ControlDefinition& control = definition.controls[row];
+      if (existing[row] || is_caption(control)) continue;  // a caption is drawn instead
+      const auto parent_row = find_control_row(control.parent);
+      HWND parent = control.parent.empty() ? window : parent_row ? existing[*parent_row] : nullptr;
+      if (!parent) continue;
+      current.controls[row] =
+          create_control(control, control_id(row), parent, current.control_fonts[row]);
+      if (!current.controls[row]) return false;
+      created = true;
+    }
   }
-  // Definition order is stacking order, the first on top. Children are created beneath their
-  // siblings, so only a control that is not yet below the previous one of its parent moves.
   for (std::size_t row = 0; row < count; ++row) {
-    HWND control = current.controls[row];
-    if (!control) continue;
-    HWND previous = nullptr;
-    for (std::size_t before = row; before-- > 0;) {
-      if (current.controls[before] && GetParent(current.controls[before]) == GetParent(control)) {
-        previous = current.controls[before];
-        break;
-      }
-    }
-    if (previous ? GetWindow(previous, GW_HWNDNEXT) == control
-                 : GetWindow(control, GW_HWNDPREV) == nullptr) {
-      continue;
-    }
-    SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!current.controls[row] && !is_caption(definition.controls[row])) return false;
   }
   for (HWND control : current.controls) {
     if (control) ShowWindow(control, SW_SHOWNA);
