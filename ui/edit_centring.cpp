@@ -42,17 +42,35 @@ HBRUSH background_brush(HWND edit, HDC dc) {
   return parent_brush(edit, IsWindowEnabled(edit) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, dc);
 }
 
+// Whether the system's frame painting could change a pixel of `region` (WM_NCPAINT's
+// wparam, 1 for the whole frame): besides the bands, which are filled here, it draws only the
+// border, in the ring between the window's edge and `inner` (both on the screen).
+bool reaches_border(WPARAM region, const RECT& window, const RECT& inner) {
+  if (EqualRect(&window, &inner)) return false;
+  if (region == 1) return true;
+  ScopedRegion ring(CreateRectRgnIndirect(&window));
+  ScopedRegion hole(CreateRectRgnIndirect(&inner));
+  CombineRgn(ring.get(), ring.get(), hole.get(), RGN_DIFF);
+  // An unusable region counts as reaching it: the system then paints as it always would.
+  return CombineRgn(ring.get(), ring.get(), reinterpret_cast<HRGN>(region), RGN_AND) != NULLREGION;
+}
+
 LRESULT on_nc_paint(HWND edit, WPARAM wparam, LPARAM lparam) {
-  const LRESULT result = call_next_proc(edit, WM_NCPAINT, wparam, lparam);
   RECT window{};
   GetWindowRect(edit, &window);
+  const int frame = border_width(edit);
+  RECT inner = window;
+  InflateRect(&inner, -frame, -frame);
+  // A skin that paints its own frame over the border leaves the system nothing to draw; its
+  // drawing would cost a device context of its own.
+  LRESULT result = 0;
+  if (reaches_border(wparam, window, inner))
+    result = call_next_proc(edit, WM_NCPAINT, wparam, lparam);
   RECT client{};
   GetClientRect(edit, &client);
   MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
   OffsetRect(&client, -window.left, -window.top);
-  RECT inner{0, 0, window.right - window.left, window.bottom - window.top};
-  const int frame = border_width(edit);
-  InflateRect(&inner, -frame, -frame);
+  OffsetRect(&inner, -window.left, -window.top);
 
   ScopedGetDC dc(edit, true);
   ExcludeClipRect(dc.get(), client.left, client.top, client.right, client.bottom);
