@@ -353,6 +353,9 @@ void draw_captions_over(HWND surface, HDC dc) {
       }
       OffsetRect(&area, -controls[*surface_row].x, -controls[*surface_row].y);
     }
+    // Parents paint beneath their children again and again, mostly into small areas: a caption
+    // outside the area being painted is not laid out at all.
+    if (!RectVisible(dc, &area)) continue;
     const Colour colour = caption.text_colour.value_or(Colour{0, 0, 0});
     draw_caption(dc, area, caption.text, current.control_fonts[row], to_colorref(colour));
   }
