@@ -1,30 +1,22 @@
 #include "calc/control_texts.h"
 
-#include <array>
+#include "calc/control_names.h"
 
 namespace tandrel {
-namespace {
-
-// The calculation names its controls with these very views, so a name is mostly found by its
-// address before any byte is compared.
-constexpr std::array<const std::string_view*, 7> kCalculationControls{
-    &control::tooth_count,      &control::profile,       &control::pitch_diameter,
-    &control::outside_diameter, &control::root_diameter, &control::groove_bottom_width,
-    &control::full_tooth_depth,
-};
-
-}  // namespace
 
 ControlTexts::ControlTexts() {
-  controls_.reserve(kCalculationControls.size());
-  for (const std::string_view* name : kCalculationControls)
-    controls_.push_back({std::string(*name), {}, false});
+  controls_.reserve(control::used_by_calculation.size());
+  for (std::string_view name : control::used_by_calculation) {
+    controls_.push_back({std::string(name), {}, false});
+  }
 }
 
 const ControlTexts::Control* ControlTexts::find(std::string_view control_name) const {
-  for (std::size_t i = 0; i < kCalculationControls.size(); ++i) {
-    if (control_name.data() == kCalculationControls[i]->data() &&
-        control_name.size() == kCalculationControls[i]->size()) {
+  // The calculation names its controls with views of these very names, so a name is mostly
+  // found by its address before any byte is compared.
+  const auto& first = control::used_by_calculation;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (control_name.data() == first[i].data() && control_name.size() == first[i].size()) {
       return &controls_[i];
     }
   }

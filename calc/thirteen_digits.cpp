@@ -41,10 +41,9 @@ class BigNumber {
   }
 
   void multiply_by_power_of_ten(int n) {
-    for (; n >= 9; n -= 9) multiply(1'000'000'000);
-    static constexpr std::uint32_t small[] = {1,      10,      100,      1000,     10000,
-                                              100000, 1000000, 10000000, 100000000};
-    multiply(small[n]);
+    // Nine digits at a time: every factor fits a word.
+    for (; n >= 9; n -= 9) multiply(static_cast<std::uint32_t>(whole_power_of_ten(9)));
+    multiply(static_cast<std::uint32_t>(whole_power_of_ten(n)));
   }
 
   void shift_left(int bits) {
@@ -239,28 +238,8 @@ int power_of_ten_bits(int n) {
 
 // 10^n for n up to 38.
 Wide wide_power_of_ten(int n) {
-  static constexpr std::uint64_t powers[20] = {1,
-                                               10,
-                                               100,
-                                               1000,
-                                               10000,
-                                               100000,
-                                               1000000,
-                                               10000000,
-                                               100000000,
-                                               1000000000,
-                                               10000000000,
-                                               100000000000,
-                                               1000000000000,
-                                               10000000000000,
-                                               100000000000000,
-                                               1000000000000000,
-                                               10000000000000000,
-                                               100000000000000000,
-                                               1000000000000000000,
-                                               10000000000000000000u};
-  if (n < 20) return powers[n];
-  return Wide{powers[19]} * powers[n - 19];
+  if (n < 20) return whole_power_of_ten(n);
+  return Wide{whole_power_of_ten(19)} * whole_power_of_ten(n - 19);
 }
 
 // floor(m 2^e 10^scale), below 10^18, and whether that is exact: with 128-bit integers where both

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/power_of_ten.h"
 #include "calc/thirteen_digits.h"
 
 namespace tandrel::drawing {
@@ -16,12 +17,6 @@ __extension__ using Wide = unsigned __int128;
 constexpr double kTwoTo53 = 9007199254740992.0;  // from here on every double is a whole number
 constexpr double kTwoTo127 = 1.7014118346046923e38;
 
-constexpr std::uint64_t ten_to(int n) {
-  std::uint64_t power = 1;
-  for (int i = 0; i < n; ++i) power *= 10;
-  return power;
-}
-
 // Digits as an integer with the power of ten of its first digit.
 struct Rounded {
   std::uint64_t digits;
@@ -30,11 +25,11 @@ struct Rounded {
 
 // The exact value of `lead` rounded to `count` digits (1 to 17), halves to even.
 Rounded round_to_digits(const LeadingDigits& lead, int count) {
-  const std::uint64_t cut = ten_to(18 - count);
+  const std::uint64_t cut = whole_power_of_ten(18 - count);
   std::uint64_t digits = lead.digits / cut;
   const std::uint64_t rest = lead.digits % cut;
   if (rest > cut / 2 || (rest == cut / 2 && (!lead.exact || digits % 2 != 0))) ++digits;
-  if (digits == ten_to(count)) return {digits / 10, lead.exponent + 1};
+  if (digits == whole_power_of_ten(count)) return {digits / 10, lead.exponent + 1};
   return {digits, lead.exponent};
 }
 
@@ -141,7 +136,8 @@ void append_number(std::string& out, double x) {
   const ReadBackBounds bounds = read_back_bounds(magnitude, lead.exponent);
   const auto reads_back = [&](const Rounded& r, int count) {
     // The decimal in units of the 18th digit: at most 10^18.
-    const std::uint64_t d = r.digits * ten_to(18 - count) * (r.exponent > lead.exponent ? 10 : 1);
+    const std::uint64_t d =
+        r.digits * whole_power_of_ten(18 - count) * (r.exponent > lead.exponent ? 10 : 1);
     const bool above_low =
         d > bounds.low || (d == bounds.low && bounds.low_exact && bounds.inclusive);
     const bool below_high =
@@ -155,10 +151,11 @@ void append_number(std::string& out, double x) {
   for (int count = subnormal ? 1 : 15;; ++count) {
     const Rounded r = round_to_digits(lead, count);
     if (reads_back(r, count) || count == 17) return append(r);
-    const std::uint64_t below = lead.digits / ten_to(18 - count);
+    const std::uint64_t below = lead.digits / whole_power_of_ten(18 - count);
     if (!lopsided || r.digits != below) continue;
-    const Rounded above = below + 1 == ten_to(count) ? Rounded{ten_to(count - 1), lead.exponent + 1}
-                                                     : Rounded{below + 1, lead.exponent};
+    const Rounded above = below + 1 == whole_power_of_ten(count)
+                              ? Rounded{whole_power_of_ten(count - 1), lead.exponent + 1}
+                              : Rounded{below + 1, lead.exponent};
     if (reads_back(above, count)) return append(above);
   }
 }
@@ -198,8 +195,8 @@ std::string fixed_text(double x, int places) {
       digits = {buffer, static_cast<std::size_t>(
                             std::to_chars(buffer, buffer + sizeof buffer, r.digits).ptr - buffer)};
       zeros = (count > 17 ? count - 17 : 0) + (r.exponent - lead.exponent);
-    } else if (count == 0 &&
-               (lead.digits > ten_to(17) * 5 || (lead.digits == ten_to(17) * 5 && !lead.exact))) {
+    } else if (count == 0 && (lead.digits > whole_power_of_ten(17) * 5 ||
+                              (lead.digits == whole_power_of_ten(17) * 5 && !lead.exact))) {
       buffer[0] = '1';  // above half a unit of the last place
     }
   }
