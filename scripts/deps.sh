@@ -4,7 +4,8 @@
 #   scripts/deps.sh            install what is missing (Debian 12, apt-get; sudo when not root)
 #   scripts/deps.sh --check    install nothing: list what is missing, exit 1 if anything is
 #
-# TANDREL_DEPS=check does the same as --check for the scripts that call this one (test.sh,
+# It also fetches zlib's source for the web page (scripts/zlib_source.sh: Debian's emscripten has
+# no zlib). TANDREL_DEPS=check does the same as --check for the scripts that call this one (test.sh,
 # run.sh, package.sh, bench.sh), on machines where apt-get is not the way to install.
 # Without dpkg the check looks for the programs and Python modules themselves.
 set -euo pipefail
@@ -62,7 +63,11 @@ fi
 locale_missing=false
 locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || locale_missing=true
 
+zlib_source_missing=false
+"$(dirname "$0")/zlib_source.sh" --check || zlib_source_missing=true
+
 if [ "$mode" = check ]; then
+  $zlib_source_missing && missing+=("zlib's source for the web page (scripts/zlib_source.sh fetches it)")
   $locale_missing && missing+=("zh_CN.UTF-8 (locale: localedef -i zh_CN -f UTF-8 zh_CN.UTF-8)")
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Missing:"
@@ -82,4 +87,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 if $locale_missing; then
   $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
+if $zlib_source_missing; then
+  "$(dirname "$0")/zlib_source.sh"
 fi

@@ -212,9 +212,13 @@ async function solidGroup(browser) {
     if (c.screw) options.push("--set-screw", c.screw);
     if (c.fit) options.push("--fit", c.fit);
     if (c.tolerance) options.push("--tolerance", c.tolerance);
-    const want = companionFile(["solid", ...options, c.profile, c.teeth], `${c.profile}-${c.teeth}.stl`);
-    const button = page.getByRole("button", { name: "下载 STL" });
-    check(`${name}: download offered`, await button.isEnabled(), want.status === 0);
+    const command = ["solid", ...options, c.profile, c.teeth];
+    const want = companionFile(command, `${c.profile}-${c.teeth}.stl`);
+    const buttons = { stl: page.getByRole("button", { name: "下载 STL" }),
+                      "3mf": page.getByRole("button", { name: "下载 3MF" }) };
+    for (const button of Object.values(buttons)) {
+      check(`${name}: download offered`, await button.isEnabled(), want.status === 0);
+    }
     if (want.status === 2) {
       const ids = ["belt-width", "hub", "shaft", "set-screw", "fit", "tolerance"];
       const messages = await fieldMessages(page, ids);
@@ -227,20 +231,14 @@ async function solidGroup(browser) {
     }
     const note = (await text(page, "#solid-note")).split("\n");
     check(`${name}: summary`, note[0], want.out[0].replace(/^wrote [^:]*: /, ""));
-    const stl = await downloaded(page, () => button.click());
-    check(`${name}: STL`, stl.bytes, want.bytes);
-    check(`${name}: file name`, stl.name, `${c.profile}-${c.teeth}.stl`);
+    // Both formats, byte for byte: the 3MF's deflated parts too.
+    for (const [format, button] of Object.entries(buttons)) {
+      const file = `${c.profile}-${c.teeth}.${format}`;
+      const got = await downloaded(page, () => button.click());
+      check(`${name}: ${format}`, got.bytes, companionFile(command, file).bytes);
+      check(`${name}: ${format} file name`, got.name, file);
+    }
   }
-  // The page makes no 3MF: the command says so and what to do, and writes nothing.
-  const threemf = await page.evaluate(() => {
-    Tandrel.sink.err = [];
-    const result = Module.runCommand(["solid", "-o", "/tmp/x.3mf", "T5", "12"], "/tmp/x.3mf");
-    return { status: result.status, file: result.file, err: Tandrel.sink.err.join("\n") };
-  });
-  check("3MF: refused", JSON.stringify(threemf), JSON.stringify({
-    status: 3, file: null,
-    err: "tandrel-calc: 3MF is not made in this page: choose STL here, or use tandrel-calc solid -o FILE.3mf",
-  }));
   return problems;
 }
 
