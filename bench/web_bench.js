@@ -1,6 +1,8 @@
 // The page's speed in Debian's Chromium, as key=value lines for bench/report.py:
-//   web_first_results_ms   opening the file to the first results on the page (median)
-//   web_blank_ms           the same for a page of the same size that computes nothing
+//   web_first_results_ms   opening the file to the first results on the page (median, after
+//                          three openings not counted)
+//   web_blank_ms           the same for a page of the same size that computes nothing, opened
+//                          in turn with the page
 //   web_keystroke_ms       a key typed in the tooth count (T20, 20 -> 200 teeth) to the new
 //                          drawing in the page, styled and laid out (median)
 //   web_keystroke_frame_ms the same key to the next frame after it (median; headless Chromium
@@ -28,20 +30,31 @@ const median = (values) => {
   const filler = "x".repeat(size - 200);
   fs.writeFileSync(blank, `<!doctype html><title>b</title><script>/*${filler}*/window.tandrelReady=performance.now();</script>`);
 
-  async function opening(file, runs) {
-    const times = [];
-    for (let i = 0; i < runs; i++) {
-      const tab = await browser.newPage();
-      await tab.goto(url.pathToFileURL(file).href);
-      await tab.waitForFunction(() => window.tandrelReady !== undefined);
-      times.push(await tab.evaluate(() => window.tandrelReady));
-      await tab.close();
-    }
-    return median(times);
+  async function opening(file) {
+    const tab = await browser.newPage();
+    await tab.goto(url.pathToFileURL(file).href);
+    await tab.waitForFunction(() => window.tandrelReady !== undefined);
+    const ready = await tab.evaluate(() => window.tandrelReady);
+    await tab.close();
+    return ready;
   }
+  // A few openings first, not counted: the browser's own files and fonts are then in memory,
+  // as they are for a user whose browser is running. Then the page and the blank one in turn,
+  // so that both meet the same state of the machine.
   const runs = 15;
-  const firstResults = await opening(page, runs);
-  const blankMs = await opening(blank, runs);
+  const warmUp = 3;
+  const pageTimes = [];
+  const blankTimes = [];
+  for (let i = 0; i < warmUp + runs; i++) {
+    const pageMs = await opening(page);
+    const blankMs = await opening(blank);
+    if (i >= warmUp) {
+      pageTimes.push(pageMs);
+      blankTimes.push(blankMs);
+    }
+  }
+  const firstResults = median(pageTimes);
+  const blankMs = median(blankTimes);
 
   const tab = await browser.newPage({ viewport: { width: 1280, height: 900 } });
   await tab.goto(url.pathToFileURL(page).href);
