@@ -4,9 +4,9 @@
 #   scripts/deps.sh            install what is missing (Debian 12, apt-get; sudo when not root)
 #   scripts/deps.sh --check    install nothing: list what is missing, exit 1 if anything is
 #
-# It also fetches zlib's source for the web page (scripts/zlib_source.sh: Debian's emscripten has
-# no zlib). TANDREL_DEPS=check does the same as --check for the scripts that call this one (test.sh,
-# run.sh, package.sh, bench.sh), on machines where apt-get is not the way to install.
+# It also fetches zlib's source for the web page (scripts/zlib_source.sh: Debian's emscripten
+# has no zlib). TANDREL_DEPS=check does the same as --check for the scripts that call this one
+# (test.sh, run.sh, package.sh, bench.sh), on machines where apt-get is not the way to install.
 # Without dpkg the check looks for the programs and Python modules themselves.
 set -euo pipefail
 mode=install
