@@ -151,6 +151,19 @@ std::optional<SolidFormat> read_solid_format(std::string_view path, std::string&
   return std::nullopt;
 }
 
+bool exactly_one_given(const std::string* first, std::string_view first_option,
+                       const std::string* second, std::string_view second_option,
+                       std::string_view needed, std::string& error) {
+  if (!first != !second) return true;
+  if (first) {
+    error = std::string(first_option) + " and " + std::string(second_option) +
+            " given together: give one of them";
+  } else {
+    error = needed;
+  }
+  return false;
+}
+
 std::string unknown_profile_message(std::string_view given) {
   return "unknown profile " + quoted(given) + ": use " + profile_names_text();
 }

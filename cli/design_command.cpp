@@ -109,9 +109,8 @@ std::optional<Window> read_window(const CommandLine& line, std::string& error) {
 std::optional<double> read_ratio(const CommandLine& line, double driver_rpm, std::string& error) {
   const std::string* ratio = line.value("ratio");
   const std::string* driven = line.value("driven-rpm");
-  if (!ratio == !driven) {
-    error = ratio ? "--ratio and --driven-rpm given together: give one of them"
-                  : "--ratio I or --driven-rpm N2 needed";
+  if (!exactly_one_given(ratio, "--ratio", driven, "--driven-rpm",
+                         "--ratio I or --driven-rpm N2 needed", error)) {
     return std::nullopt;
   }
   std::optional<double> value =

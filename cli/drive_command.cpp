@@ -100,9 +100,8 @@ std::optional<Request> read_request(const CommandLine& line, std::string& error,
     centre = center;
   }
   const std::string* belt = line.value("belt");
-  if (!centre == !belt) {
-    error = centre ? "--centre and --belt given together: give one of them"
-                   : "--centre MM or --belt TEETH needed";
+  if (!exactly_one_given(centre, "--centre", belt, "--belt", "--centre MM or --belt TEETH needed",
+                         error)) {
     show_usage = true;
     return std::nullopt;
   }

@@ -65,9 +65,8 @@ bool has_load_options(const CommandLine& line) {
 std::optional<LoadInput> read_load_input(const CommandLine& line, std::string& error) {
   const std::string* power = line.value("power");
   const std::string* torque = line.value("torque");
-  if (!power == !torque) {
-    error = power ? "--power and --torque given together: give one of them"
-                  : "--power KW or --torque NM needed, with --rpm N";
+  if (!exactly_one_given(power, "--power", torque, "--torque",
+                         "--power KW or --torque NM needed, with --rpm N", error)) {
     return std::nullopt;
   }
   const std::string* rpm = line.value("rpm");
