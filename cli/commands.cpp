@@ -84,6 +84,11 @@ int refuse_command_line(std::string_view message, const Command* command) {
   return exit_status::bad_command_line;
 }
 
+int not_written(std::string_view problem) {
+  print_error(problem);
+  return exit_status::cannot_write;
+}
+
 int run_command_line(const std::vector<std::string>& args) {
   const Command* command = args.empty() ? nullptr : find_command(args.front());
   const auto first = args.begin() + (command ? 1 : 0);
@@ -93,10 +98,7 @@ int run_command_line(const std::vector<std::string>& args) {
     return refuse_command_line(*problem, command);
   }
   if (line.has("help")) {
-    if (auto problem = write_standard_output(help_text(*command))) {
-      print_error(*problem);
-      return exit_status::cannot_write;
-    }
+    if (auto problem = write_standard_output(help_text(*command))) return not_written(*problem);
     return exit_status::done;
   }
   if (auto problem = count_problem(*command, line.operands.size())) {

@@ -24,6 +24,10 @@ inline constexpr int cannot_write = 3;      // the output could not be written
 
 extern const char* const exit_status_help;
 
+// An output that could not be written: the problem on standard error, and the status saying so.
+//   if (auto problem = write_output(path, text)) return not_written(*problem);
+int not_written(std::string_view problem);
+
 struct Command {
   std::string_view name;
   std::string_view summary;  // one line for the list in `tandrel-calc --help`

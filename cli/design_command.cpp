@@ -296,10 +296,7 @@ int run_design(const CommandLine& line) {
   } else {
     text = design_table(settings, design);
   }
-  if (auto problem = write_standard_output(text)) {
-    print_error(*problem);
-    return exit_status::cannot_write;
-  }
+  if (auto problem = write_standard_output(text)) return not_written(*problem);
   return exit_status::done;
 }
 

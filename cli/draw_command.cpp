@@ -97,8 +97,7 @@ int run_draw(const CommandLine& line) {
   const std::string document = drawing_file(
       *drawing, request.format == FileFormat::dxf ? DrawingFormat::dxf : DrawingFormat::svg);
   if (auto problem = write_output(request.output.value_or("-"), document)) {
-    print_error(*problem);
-    return exit_status::cannot_write;
+    return not_written(*problem);
   }
   return exit_status::done;
 }

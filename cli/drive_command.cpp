@@ -206,15 +206,11 @@ int run_drive(const CommandLine& line) {
   // The file first: when it cannot be written, nothing else is given.
   const std::string* svg = arguments->svg;
   if (svg) {
-    if (auto problem = write_output(*svg, drive_svg(*answer))) {
-      print_error(*problem);
-      return exit_status::cannot_write;
-    }
+    if (auto problem = write_output(*svg, drive_svg(*answer))) return not_written(*problem);
   }
   if (!svg || *svg != "-") {
     if (auto problem = write_standard_output(rows_text(line, *arguments, *answer, sizings))) {
-      print_error(*problem);
-      return exit_status::cannot_write;
+      return not_written(*problem);
     }
   }
   print_warnings(*arguments, *answer, sizings);

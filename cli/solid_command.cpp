@@ -241,16 +241,11 @@ int run_solid(const CommandLine& line) {
   if (request.format == SolidFormat::stl) {
     solid::write_stl(result.solid->mesh, name, file);
   } else if (const auto problem = write_3mf_package(result.solid->mesh, name, file)) {
-    print_error(*problem);
-    return exit_status::cannot_write;
+    return not_written(*problem);
   }
-  if (const auto problem = write_output(request.output, file)) {
-    print_error(*problem);
-    return exit_status::cannot_write;
-  }
+  if (const auto problem = write_output(request.output, file)) return not_written(*problem);
   if (auto problem = write_standard_output(summary(request, *plan.plan, *result.solid))) {
-    print_error(*problem);
-    return exit_status::cannot_write;
+    return not_written(*problem);
   }
   return exit_status::done;
 }
