@@ -34,8 +34,10 @@ case $action in
     export DISPLAY
     DISPLAY=$(cat "$display_file")
     # Wine's windows stand directly on the X screen (no Wine desktop), where reading the
-    # screen DC sees them; without a window manager Wine does the activation itself.
-    "$wine_run" "$prefix" cmd /c exit >/dev/null 2>&1 || true
+    # screen DC sees them; without a window manager Wine does the activation itself. The
+    # prefix's server is held up until stop, so that no test's program meets a server that
+    # is winding down after the previous one.
+    "$here/../tests/support/wine_server.sh" start "$wine_run" "$prefix" >/dev/null
     echo "display $DISPLAY"
     ;;
   stop)

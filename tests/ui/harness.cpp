@@ -66,10 +66,12 @@ App::App() {
   thread_id_ = started.thread_id;
 
   HWND found = nullptr;
-  const bool visible = wait_until([&] {
-    found = gui_driver::find_process_window(process_id_, L"TandrelMainWindow");
-    return found != nullptr;
-  });
+  const bool visible = wait_until(
+      [&] {
+        found = gui_driver::find_process_window(process_id_, L"TandrelMainWindow");
+        return found != nullptr;
+      },
+      kStartTimeout);
   start_time_ =
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started.started_at);
   if (!visible) {

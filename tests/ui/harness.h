@@ -27,6 +27,9 @@
 namespace tandrel::gui_test {
 
 inline constexpr std::chrono::milliseconds kTimeout{10000};
+// How long a started program may take to show its window: Wine starts a process in well under
+// a second, but on a machine busy with other builds it has taken more than ten.
+inline constexpr std::chrono::milliseconds kStartTimeout{30000};
 
 // Polls `condition` every 10 ms until it holds (true) or `timeout` has passed (false).
 bool wait_until(const std::function<bool()>& condition,
