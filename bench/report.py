@@ -235,6 +235,21 @@ def release_rows(win, release):
                     aim=16.0, aim_text="< 16 ms (one frame)", absolute=True))
     rows.append(Row("", "The same key to the next frame after it (headless Chromium's frames come "
                     "at 60 Hz)", f("web_keystroke_frame_ms", release), "ms"))
+    triangles = release.get("web_solid_triangles", "?")
+    rows.append(Row("3D view: first picture / 150 ms",
+                    f"The page's 3D view, T20 with 200 teeth ({triangles} triangles): show() to its "
+                    f"first picture drawn, 800 x 600, software WebGL (median of "
+                    f"{release.get('web_solid_first_frame_runs', '?')})",
+                    f("web_solid_first_frame_ms", release), "ms", aim=150.0, aim_text="< 150 ms",
+                    absolute=True))
+    rows.append(Row("3D view: orbit frame / 16 ms",
+                    f"One frame of turning that part, the renderer's work finished (median of "
+                    f"{release.get('web_solid_orbit_frame_runs', '?')})",
+                    f("web_solid_orbit_frame_ms", release), "ms", aim=16.0,
+                    aim_text="< 16 ms (one frame)", absolute=True))
+    rows.append(Row("", f"The antialiased picture drawn once the view rests (median of "
+                    f"{release.get('web_solid_still_frame_runs', '?')})",
+                    f("web_solid_still_frame_ms", release), "ms"))
     rows.append(Row("tandrel.html / 1 MiB", "Page size: tandrel.html, WebAssembly inlined",
                     f("web_page_bytes", release), "bytes", f("tandrel_calc_exe_bytes", release),
                     "tandrel-calc.exe", aim=1024 * 1024, aim_text="≤ 1 MiB", absolute=True))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and writes the report: docs/benchmarks.md and its chart docs/benchmarks.png.
 # The core's benchmarks run natively; the window program's start-up, click, size and memory are
-# measured under Wine on a virtual display; the page's opening, keystroke and size in Chromium. Set TANDREL_BENCH_NOTE to add a line to the report.
+# measured under Wine on a virtual display; the page's opening, keystroke, 3D view and size in Chromium. Set TANDREL_BENCH_NOTE to add a line to the report.
 # TANDREL_NATIVE_BUILD_DIR and TANDREL_WINDOWS_BUILD_DIR choose the build folders
 # (default build/native and build/windows).
 set -euo pipefail
@@ -37,7 +37,7 @@ echo "=== largest table: tandrel-calc against a mawk one-liner (native) ==="
 
 echo "=== the page (Chromium) ==="
 "${boost[@]}" env NODE_PATH=build/web/npm/node_modules node bench/web_bench.js \
-  build/web/web/tandrel.html | tee -a "$results/release.txt"
+  build/web/web/tandrel.html "$native/cli/tandrel-calc" | tee -a "$results/release.txt"
 
 echo "=== core (native) ==="
 # Repetitions give medians that hold on a busy machine; the report reads the JSON file.

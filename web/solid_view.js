@@ -379,12 +379,10 @@ var SolidView = (function () {
     }
 
     function resize(entries) {
-      const entry = entries[0];
-      const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
       const ratio = window.devicePixelRatio || 1;
       const limit = gl.getParameter(gl.MAX_VIEWPORT_DIMS);
-      const width = Math.min(limit[0], box ? box.inlineSize : Math.round(entry.contentRect.width * ratio));
-      const height = Math.min(limit[1], box ? box.blockSize : Math.round(entry.contentRect.height * ratio));
+      const width = Math.min(limit[0], Math.round(entries[0].contentRect.width * ratio));
+      const height = Math.min(limit[1], Math.round(entries[0].contentRect.height * ratio));
       if (width !== canvas.width || height !== canvas.height) {
         canvas.width = width;
         canvas.height = height;
@@ -463,18 +461,21 @@ var SolidView = (function () {
       if (!canvas.hasAttribute("tabindex")) canvas.tabIndex = 0;
       canvas.style.touchAction = "none";  // a finger on the view turns the part, not the page
       if (typeof ResizeObserver === "function") {
+        // Observing the device pixels tells of a new pixel ratio too (the browser's zoom,
+        // another screen); the size itself is the CSS size times the ratio, which an emulated
+        // ratio changes as well.
         observer = new ResizeObserver(resize);
         try {
           observer.observe(canvas, { box: "device-pixel-content-box" });
         } catch (e) {
-          observer.observe(canvas);  // browsers without that box: CSS size times the ratio
+          observer.observe(canvas);  // browsers without that box
         }
       }
     } else {
       gl = null;
       text = document.createElement("p");
       canvas.after(text);
-      canvas.hidden = true;
+      canvas.style.display = "none";
     }
 
     function destroy() {
@@ -490,7 +491,7 @@ var SolidView = (function () {
       }
       if (text) {
         text.remove();
-        canvas.hidden = false;
+        canvas.style.display = "";
       }
       gl = null;
       mesh = null;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one group of the page's browser tests in Debian's Chromium.
+# Runs one group of the page's browser tests in Debian's Chromium; the group solid_view is the
+# 3D view's own test (solid_view_test.js).
 #   run.sh PAGE TANDREL_CALC NPM_DIR GROUP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,4 +10,7 @@ if [ ! -x "$calc" ]; then
   exit 77
 fi
 "$here/npm_ci.sh" "$npm_dir"
+if [ "$group" = solid_view ]; then
+  NODE_PATH="$npm_dir/node_modules" exec node "$here/solid_view_test.js" "$page" "$calc"
+fi
 NODE_PATH="$npm_dir/node_modules" exec node "$here/page_test.js" "$page" "$calc" "$group"

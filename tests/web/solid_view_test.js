@@ -1,0 +1,265 @@
+// SolidView (web/solid_view.js) in Debian's Chromium, in a harness page of its own with a T5
+// pulley of 20 teeth made by the native tandrel-calc: the picture on the screen (the part drawn
+// and shaded), turned by a drag, a finger, the keys, zoomed by the wheel and a pinch, redrawn
+// only when something changes; its text alternative; the same without WebGL; and the page
+// built with it.
+//   node solid_view_test.js PAGE TANDREL_CALC
+"use strict";
+const { chromium } = require("playwright-core");
+const { spawnSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const url = require("url");
+
+const [pagePath, calc] = process.argv.slice(2);
+const harness = url.pathToFileURL(path.join(__dirname, "solid_view.html")).href;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-view-"));
+let failures = 0;
+
+function check(what, got, want) {
+  if (got !== want) {
+    failures++;
+    console.log(`FAIL ${what}\n  got:  ${JSON.stringify(got)}\n  want: ${JSON.stringify(want)}`);
+  }
+}
+
+// The T5 pulley's STL and the extents and triangles the companion reports for it.
+const stl = path.join(scratch, "t5-20.stl");
+const made = spawnSync(calc, ["solid", "-o", stl, "T5", "20"], { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+const summary = made.stdout.match(/flanges of ([\d.]+) mm.* ([\d.]+) mm high, (\d+) triangles/);
+const part = { across: summary[1], high: summary[2], triangles: summary[3] };
+const label = `T5 20 teeth, ${part.across} x ${part.across} x ${part.high} mm, ${part.triangles} triangles`;
+
+// Opens the harness, the view made and the pulley shown; the canvas 320 x 240 CSS pixels.
+async function open(browser, options = {}) {
+  const page = await browser.newPage({ viewport: { width: 400, height: 300 }, ...options });
+  const problems = [];
+  page.on("console", (m) => {
+    // Chromium's own note on a read-back of a WebGL canvas (the screenshots) is not ours.
+    if (/GPU stall due to ReadPixels/.test(m.text())) return;
+    if (m.type() === "error" || m.type() === "warning") problems.push(`console ${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  await page.goto(harness);
+  await page.evaluate((bytes) => {
+    // Counts the frames drawn and notes whether the last one was the antialiased picture the
+    // view leaves at rest (copied from its multisampled framebuffer).
+    window.frames = 0;
+    window.resting = false;
+    const context = window.WebGL2RenderingContext.prototype;
+    const draw = context.drawArrays;
+    context.drawArrays = function (...args) {
+      window.frames++;
+      window.resting = false;
+      return draw.apply(this, args);
+    };
+    const blit = context.blitFramebuffer;
+    context.blitFramebuffer = function (...args) {
+      window.resting = true;
+      return blit.apply(this, args);
+    };
+    window.words = "teeth";
+    const positions = SolidView.stlPositions(Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
+    window.view = SolidView.create(document.getElementById("view"), {
+      label: (s) => `T5 20 ${window.words}, ${s.x} x ${s.y} x ${s.z} mm, ${s.triangles} triangles`,
+    });
+    window.view.show(positions);
+  }, fs.readFileSync(stl).toString("base64"));
+  return { page, problems };
+}
+
+// The canvas as the screen shows it once the view rests (the antialiased picture drawn),
+// decoded in the page: RGBA bytes, width, height.
+async function picture(page) {
+  await page.waitForFunction(() => window.resting);
+  const shot = await page.locator("canvas").screenshot();
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const scratchCanvas = document.createElement("canvas");
+    scratchCanvas.width = image.width;
+    scratchCanvas.height = image.height;
+    const context = scratchCanvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, image.width, image.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return { pixels: btoa(text), width: image.width, height: image.height };
+  }, shot.toString("base64")).then((p) => ({ ...p, pixels: Buffer.from(p.pixels, "base64") }));
+}
+
+// The share of pixels that show the part (differ from the page's background #f3f7f8), in the
+// middle third of the picture or all of it, and the spread of the part's brightness.
+function measure({ pixels, width, height }, middle = false) {
+  let part = 0, all = 0;
+  const levels = new Set();
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      if (middle && (x < width / 3 || x >= (2 * width) / 3 || y < height / 3 || y >= (2 * height) / 3)) continue;
+      const i = 4 * (y * width + x);
+      const [r, g, b] = pixels.subarray(i, i + 3);
+      all++;
+      if (Math.abs(r - 0xf3) + Math.abs(g - 0xf7) + Math.abs(b - 0xf8) < 12) continue;
+      part++;
+      levels.add(Math.round((0.3 * r + 0.59 * g + 0.11 * b) / 8));
+    }
+  }
+  return { share: part / all, levels: levels.size, range: 8 * (Math.max(...levels) - Math.min(...levels)) };
+}
+
+function differing(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.pixels.length; i += 4) {
+    if (a.pixels.subarray(i, i + 3).some((value, k) => Math.abs(value - b.pixels[i + k]) > 8)) count++;
+  }
+  return count / (a.pixels.length / 4);
+}
+
+async function viewGroup(browser) {
+  // A device pixel ratio of 2: the drawing buffer has twice the CSS size in each direction.
+  const { page, problems } = await open(browser, { deviceScaleFactor: 2 });
+  const canvas = page.locator("canvas");
+  check("text alternative", await canvas.getAttribute("aria-label"), label);
+  check("role", await canvas.getAttribute("role"), "img");
+  check("in the tab order", await canvas.getAttribute("tabindex"), "0");
+  await page.evaluate(() => {
+    window.words = "Zähne";  // the caller's words in another language
+    window.view.describe();
+  });
+  check("described again", await canvas.getAttribute("aria-label"), label.replace("teeth", "Zähne"));
+
+  const first = await picture(page);
+  check("drawing buffer", await canvas.evaluate((c) => `${c.width} x ${c.height}`), "640 x 480");
+  const middle = measure(first, true);
+  check("part drawn in the middle", middle.share > 0.6, true);
+  check("shaded: many tones", middle.levels >= 8, true);
+  check("shaded: light and dark", middle.range >= 60, true);
+  const whole = measure(first);
+  check("part inside the picture", whole.share > 0.2 && whole.share < 0.8, true);
+
+  // Drawn only when something changes.
+  const frames = await page.evaluate(() => window.frames);
+  await page.waitForTimeout(500);
+  check("no frames while nothing changes", await page.evaluate(() => window.frames), frames);
+
+  // A drag with the mouse turns the part; Home turns it back to the very first picture.
+  await page.mouse.move(150, 120);
+  await page.mouse.down();
+  await page.mouse.move(230, 150, { steps: 8 });
+  await page.mouse.up();
+  const dragged = await picture(page);
+  check("mouse drag turns the part", differing(first, dragged) > 0.05, true);
+  check("mouse drag gives the focus", await canvas.evaluate((c) => document.activeElement === c), true);
+  await page.keyboard.press("Home");
+  check("Home: the first picture", differing(first, await picture(page)), 0);
+
+  // The keys, with the focus on the canvas.
+  await page.keyboard.press("ArrowLeft");
+  const turned = await picture(page);
+  check("ArrowLeft turns the part", differing(first, turned) > 0.05, true);
+  await page.keyboard.press("ArrowUp");
+  check("ArrowUp tilts the part", differing(turned, await picture(page)) > 0.02, true);
+  await page.keyboard.press("0");
+  check("0: the first picture", differing(first, await picture(page)), 0);
+  await page.keyboard.press("+");
+  check("+ zooms in", measure(await picture(page)).share > whole.share * 1.2, true);
+  await page.keyboard.press("-");
+  await page.keyboard.press("-");
+  check("- zooms out", measure(await picture(page)).share < whole.share / 1.2, true);
+
+  // The wheel zooms toward the part under the pointer, which stays under it; the page does not
+  // scroll.
+  await page.keyboard.press("Home");
+  await page.mouse.move(160, 120);
+  await page.mouse.wheel(0, -400);
+  const zoomed = await picture(page);
+  check("wheel zooms in", measure(zoomed).share > whole.share * 1.2, true);
+  check("page not scrolled", await page.evaluate(() => window.scrollY), 0);
+
+  // After destroy() nothing reacts and nothing is drawn.
+  const before = await page.evaluate(() => {
+    window.view.destroy();
+    return window.frames;
+  });
+  await page.mouse.move(150, 120);
+  await page.mouse.down();
+  await page.mouse.move(230, 150, { steps: 4 });
+  await page.mouse.up();
+  await page.keyboard.press("ArrowLeft");
+  await page.waitForTimeout(300);
+  check("destroyed: no frames", await page.evaluate(() => window.frames), before);
+  return problems;
+}
+
+// Touch: one finger turns the part, two fingers pinched apart zoom in.
+async function touchGroup(browser) {
+  const { page, problems } = await open(browser, { hasTouch: true });
+  const first = await picture(page);
+  const session = await page.context().newCDPSession(page);
+  const touch = (type, points) =>
+    session.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  await touch("touchStart", [[150, 120]]);
+  for (let i = 1; i <= 8; i++) await touch("touchMove", [[150 + 10 * i, 120 + 4 * i]]);
+  await touch("touchEnd", []);
+  check("finger turns the part", differing(first, await picture(page)) > 0.05, true);
+  await page.evaluate(() => window.view.fit());
+  await touch("touchStart", [[150, 120], [170, 120]]);
+  for (let i = 1; i <= 8; i++) await touch("touchMove", [[150 - 6 * i, 120], [170 + 6 * i, 120]]);
+  await touch("touchEnd", []);
+  check("pinch zooms in", measure(await picture(page)).share > measure(first).share * 1.2, true);
+  return problems;
+}
+
+async function withoutWebGl() {
+  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-3d-apis"] });
+  try {
+    const { page, problems } = await open(browser);
+    check("no WebGL: canvas hidden", await page.locator("canvas").isHidden(), true);
+    check("no WebGL: text shown", await page.locator("canvas + p").textContent(), label);
+    check("no WebGL: text visible", await page.locator("canvas + p").isVisible(), true);
+    await page.evaluate(() => window.view.destroy());
+    check("no WebGL: destroyed", await page.locator("p").count(), 0);
+    return problems;
+  } finally {
+    await browser.close();
+  }
+}
+
+// The page carries the view, inlined (SolidView a global of its script).
+async function pageGroup(browser) {
+  if (!fs.existsSync(pagePath)) return [`no page at ${pagePath}`];
+  const page = await browser.newPage();
+  await page.goto(url.pathToFileURL(path.resolve(pagePath)).href);
+  check("the page has SolidView", await page.evaluate(() => typeof SolidView.create), "function");
+  return [];
+}
+
+(async () => {
+  // Debian's Chromium draws WebGL with its software renderer here (no GPU); asked for by name.
+  const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader"],
+  });
+  try {
+    const problems = [
+      ...(await viewGroup(browser)),
+      ...(await touchGroup(browser)),
+      ...(await withoutWebGl()),
+      ...(await pageGroup(browser)),
+    ];
+    for (const problem of problems) {
+      failures++;
+      console.log(`FAIL ${problem}`);
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  console.log(failures === 0 ? "solid view: all checks passed" : `solid view: ${failures} failed`);
+  process.exit(failures === 0 ? 0 : 1);
+})().catch((e) => {
+  console.log(`FAIL ${e.stack}`);
+  process.exit(1);
+});
