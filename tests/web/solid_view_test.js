@@ -31,7 +31,8 @@ const summary = made.stdout.match(/flanges of ([\d.]+) mm.* ([\d.]+) mm high, (\
 const part = { across: summary[1], high: summary[2], triangles: summary[3] };
 const label = `T5 20 teeth, ${part.across} x ${part.across} x ${part.high} mm, ${part.triangles} triangles`;
 
-// Opens the harness, the view made and the pulley shown; the canvas 320 x 240 CSS pixels.
+// Opens the harness in a browser or context, the view made and the pulley shown; the canvas
+// 320 x 240 CSS pixels.
 async function open(browser, options = {}) {
   const page = await browser.newPage({ viewport: { width: 400, height: 300 }, ...options });
   const problems = [];
@@ -43,19 +44,21 @@ async function open(browser, options = {}) {
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
   await page.goto(harness);
   await page.evaluate((bytes) => {
-    // Counts the frames drawn and notes whether the last one was the antialiased picture the
-    // view leaves at rest (copied from its multisampled framebuffer).
+    // Counts the frames drawn and notes whether the last one was the picture the view leaves
+    // at rest: on WebGL 2 the antialiased one (copied from its multisampled framebuffer), on
+    // WebGL 1 any.
     window.frames = 0;
     window.resting = false;
-    const context = window.WebGL2RenderingContext.prototype;
-    const draw = context.drawArrays;
-    context.drawArrays = function (...args) {
-      window.frames++;
-      window.resting = false;
-      return draw.apply(this, args);
-    };
-    const blit = context.blitFramebuffer;
-    context.blitFramebuffer = function (...args) {
+    for (const [context, final] of [[WebGLRenderingContext, true], [WebGL2RenderingContext, false]]) {
+      const draw = context.prototype.drawArrays;
+      context.prototype.drawArrays = function (...args) {
+        window.frames++;
+        window.resting = final;
+        return draw.apply(this, args);
+      };
+    }
+    const blit = WebGL2RenderingContext.prototype.blitFramebuffer;
+    WebGL2RenderingContext.prototype.blitFramebuffer = function (...args) {
       window.resting = true;
       return blit.apply(this, args);
     };
@@ -212,6 +215,25 @@ async function touchGroup(browser) {
   return problems;
 }
 
+// A browser with WebGL 1 alone: the same picture, without the antialiased one.
+async function webGl1Group(browser) {
+  const context = await browser.newContext({ viewport: { width: 400, height: 300 } });
+  await context.addInitScript(() => {
+    const get = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : get.call(this, kind, ...rest);
+    };
+  });
+  const { page, problems } = await open(context);
+  const first = await picture(page);
+  check("WebGL 1: part drawn in the middle", measure(first, true).share > 0.6, true);
+  await page.locator("canvas").focus();
+  await page.keyboard.press("ArrowDown");
+  check("WebGL 1: ArrowDown tilts the part", differing(first, await picture(page)) > 0.02, true);
+  await context.close();
+  return problems;
+}
+
 async function withoutWebGl() {
   const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-3d-apis"] });
   try {
@@ -246,6 +268,7 @@ async function pageGroup(browser) {
     const problems = [
       ...(await viewGroup(browser)),
       ...(await touchGroup(browser)),
+      ...(await webGl1Group(browser)),
       ...(await withoutWebGl()),
       ...(await pageGroup(browser)),
     ];
