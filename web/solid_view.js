@@ -1,10 +1,12 @@
 // SolidView: the printable pulley in 3D, a small WebGL view of a triangle mesh (no library, plain
-// ES2017, no network). The page inlines it (web/CMakeLists.txt links it as pre-js).
+// ES2017, no network). tandrel.html carries it: web/CMakeLists.txt puts it at the head of the
+// emitted script (extern-pre-js), so the page's script finds the global SolidView.
 //
 //   const view = SolidView.create(canvas, { label });
-//   view.show(positions);  // Float32Array: x y z of each triangle's three vertices, in mm, z up
-//                          // (as a binary STL holds them); flat normals, the view fitted to
-//                          // the part's bounding sphere, the orientation kept
+//   view.show(positions);  // Float32Array: x y z of each triangle's three vertices, in mm, z up,
+//                          // counter-clockwise seen from outside (as a binary STL holds them;
+//                          // kept, not copied): flat normals, the view fitted to the part's
+//                          // bounding sphere, the angle kept
 //   view.fit();            // back to the starting angle with the whole part in view
 //   view.describe();       // the text alternative again (after the page's language changed)
 //   view.destroy();        // listeners, observer and GL objects released
@@ -14,8 +16,9 @@
 // its triangle count, in the caller's words: the view adds none. The text is the canvas's
 // aria-label (role img); without WebGL the canvas is hidden and the text shown in a paragraph
 // in its place. The canvas needs a CSS size: its drawing buffer follows it at the device's
-// pixel ratio. Drag (mouse, pen, finger) orbits, the wheel and a pinch zoom; with the focus on
-// the canvas (tabindex 0) the arrow keys rotate, + and - zoom, 0 or Home fits.
+// pixel ratio. Drag (mouse, pen, finger) orbits; the wheel and a pinch zoom toward the part's
+// surface under them; with the focus on the canvas (tabindex 0) the arrow keys rotate, + and -
+// zoom, 0 or Home fits.
 var SolidView = (function () {
   "use strict";
   const startYaw = -0.6;  // radians: the part seen from the front left, a little from above
@@ -26,41 +29,37 @@ var SolidView = (function () {
   const keyZoom = 1.25;
   const settleTime = 150;  // ms without a change before the antialiased picture
 
+  // The light is worked out per vertex: a triangle's three share its flat normal, and the eye
+  // is taken as far away (the narrow field of view hardly turns it), so each triangle has one
+  // colour and the pixels only fill it in, which a software renderer does far sooner. A
+  // headlight above and left of the eye, a weaker fill from the right and below, a
+  // sky-and-ground ambient (a two-tone by the world's up) and a faint rim: the flanks, tips
+  // and roots of the teeth each take a different tone.
   const vertexShader = `
     attribute vec3 position;
     attribute vec3 normal;
     uniform mat4 view;
     uniform mat4 projection;
-    varying vec3 viewNormal;
-    varying vec3 viewPosition;
+    varying vec3 colour;
     void main() {
-      vec4 p = view * vec4(position, 1.0);
-      viewPosition = p.xyz;
-      viewNormal = (view * vec4(normal, 0.0)).xyz;
-      gl_Position = projection * p;
-    }`;
-  // A headlight a little above and left of the eye, a weaker fill from the right and below, a
-  // sky-and-ground ambient (a two-tone by the world's up) and a faint rim: the flanks, tips and
-  // roots of the teeth each take a different tone.
-  const fragmentShader = `
-    precision mediump float;
-    uniform vec3 up;
-    varying vec3 viewNormal;
-    varying vec3 viewPosition;
-    void main() {
-      vec3 n = normalize(viewNormal);
-      vec3 eye = normalize(-viewPosition);
-      if (dot(n, eye) < 0.0) n = -n;
+      vec3 n = normalize((view * vec4(normal, 0.0)).xyz);
+      vec3 up = normalize((view * vec4(0.0, 0.0, 1.0, 0.0)).xyz);
       vec3 key = normalize(vec3(-0.6, 0.5, 0.8));
       vec3 fill = normalize(vec3(0.9, -0.2, 0.4));
       float sky = 0.5 + 0.5 * dot(n, up);
       vec3 ambient = mix(vec3(0.06, 0.055, 0.05), vec3(0.22, 0.24, 0.27), sky);
       vec3 base = vec3(0.56, 0.61, 0.66);
       float light = 0.85 * max(dot(n, key), 0.0) + 0.25 * max(dot(n, fill), 0.0);
-      float shine = 0.22 * pow(max(dot(n, normalize(key + eye)), 0.0), 40.0);
-      float rim = 0.10 * pow(1.0 - max(dot(n, eye), 0.0), 3.0);
-      vec3 colour = base * (ambient + light) + shine + rim;
-      gl_FragColor = vec4(sqrt(colour), 1.0);
+      float shine = 0.22 * pow(max(dot(n, normalize(key + vec3(0.0, 0.0, 1.0))), 0.0), 40.0);
+      float rim = 0.10 * pow(1.0 - max(n.z, 0.0), 3.0);
+      colour = sqrt(base * (ambient + light) + shine + rim);
+      gl_Position = projection * (view * vec4(position, 1.0));
+    }`;
+  const fragmentShader = `
+    precision mediump float;
+    varying vec3 colour;
+    void main() {
+      gl_FragColor = vec4(colour, 1.0);
     }`;
 
   function stlPositions(bytes) {
@@ -210,7 +209,7 @@ var SolidView = (function () {
       program = compile(gl);
       if (!program) return false;
       uniforms = {};
-      for (const name of ["view", "projection", "up"]) uniforms[name] = gl.getUniformLocation(program, name);
+      for (const name of ["view", "projection"]) uniforms[name] = gl.getUniformLocation(program, name);
       buffers = [gl.createBuffer(), gl.createBuffer()];
       still = null;
       gl.enable(gl.DEPTH_TEST);
@@ -290,7 +289,6 @@ var SolidView = (function () {
         const near = Math.max(depth - mesh.radius, view.distance * 0.01);
         gl.uniformMatrix4fv(uniforms.view, false, matrix);
         gl.uniformMatrix4fv(uniforms.projection, false, perspective(view.aspect, near, depth + mesh.radius));
-        gl.uniform3f(uniforms.up, matrix[2], matrix[6], matrix[10]);
         gl.drawArrays(gl.TRIANGLES, 0, mesh.triangles * 3);
       }
       if (target) {
