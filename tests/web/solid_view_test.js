@@ -181,6 +181,16 @@ async function viewGroup(browser) {
   check("wheel zooms in", measure(zoomed).share > whole.share * 1.2, true);
   check("page not scrolled", await page.evaluate(() => window.scrollY), 0);
 
+  // A lost WebGL context given back: the same picture again.
+  await page.evaluate(() => {
+    const canvas = document.getElementById("view");
+    const losing = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+    canvas.addEventListener("webglcontextlost", () => setTimeout(() => losing.restoreContext(), 0));
+    window.resting = false;
+    losing.loseContext();
+  });
+  check("context lost and restored: the same picture", differing(zoomed, await picture(page)), 0);
+
   // After destroy() nothing reacts and nothing is drawn.
   const before = await page.evaluate(() => {
     window.view.destroy();
