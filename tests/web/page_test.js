@@ -4,12 +4,12 @@
 //   node page_test.js PAGE TANDREL_CALC GROUP
 //   (GROUP: pulley, drive, solid, design, keyboard, page)
 "use strict";
-const { chromium } = require("playwright-core");
 const { execFileSync, spawnSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const url = require("url");
+const { runInChromium } = require("./chromium_run");
 
 const [pagePath, calc, group] = process.argv.slice(2);
 const pageUrl = url.pathToFileURL(path.resolve(pagePath)).href;
@@ -433,21 +433,5 @@ const groups = {
   keyboard: keyboardGroup, page: pageGroup,
 };
 
-(async () => {
-  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
-  try {
-    const problems = await groups[group](browser);
-    for (const problem of problems) {
-      failures++;
-      console.log(`FAIL ${problem}`);
-    }
-  } finally {
-    await browser.close();
-    fs.rmSync(scratch, { recursive: true, force: true });
-  }
-  console.log(failures === 0 ? `${group}: all checks passed` : `${group}: ${failures} failed`);
-  process.exit(failures === 0 ? 0 : 1);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack}`);
-  process.exit(1);
-});
+runInChromium(group, [], (browser) => groups[group](browser), () => failures,
+              () => fs.rmSync(scratch, { recursive: true, force: true }));

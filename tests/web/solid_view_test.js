@@ -11,6 +11,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const url = require("url");
+const { runInChromium } = require("./chromium_run");
 
 const [pagePath, calc] = process.argv.slice(2);
 const harness = url.pathToFileURL(path.join(__dirname, "solid_view.html")).href;
@@ -268,31 +269,11 @@ async function pageGroup(browser) {
   return [];
 }
 
-(async () => {
-  // Debian's Chromium draws WebGL with its software renderer here (no GPU); asked for by name.
-  const browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--enable-unsafe-swiftshader"],
-  });
-  try {
-    const problems = [
-      ...(await viewGroup(browser)),
-      ...(await touchGroup(browser)),
-      ...(await webGl1Group(browser)),
-      ...(await withoutWebGl()),
-      ...(await pageGroup(browser)),
-    ];
-    for (const problem of problems) {
-      failures++;
-      console.log(`FAIL ${problem}`);
-    }
-  } finally {
-    await browser.close();
-    fs.rmSync(scratch, { recursive: true, force: true });
-  }
-  console.log(failures === 0 ? "solid view: all checks passed" : `solid view: ${failures} failed`);
-  process.exit(failures === 0 ? 0 : 1);
-})().catch((e) => {
-  console.log(`FAIL ${e.stack}`);
-  process.exit(1);
-});
+// Debian's Chromium draws WebGL with its software renderer here (no GPU); asked for by name.
+runInChromium("solid view", ["--enable-unsafe-swiftshader"], async (browser) => [
+  ...(await viewGroup(browser)),
+  ...(await touchGroup(browser)),
+  ...(await webGl1Group(browser)),
+  ...(await withoutWebGl()),
+  ...(await pageGroup(browser)),
+], () => failures, () => fs.rmSync(scratch, { recursive: true, force: true }));
