@@ -433,5 +433,7 @@ const groups = {
   keyboard: keyboardGroup, page: pageGroup,
 };
 
-runInChromium(group, [], (browser) => groups[group](browser), () => failures,
+// Software WebGL asked for by name (no GPU here): the page's 3D view draws with it, and without
+// the switch Chromium warns on the console when it falls back to it.
+runInChromium(group, ["--enable-unsafe-swiftshader"], (browser) => groups[group](browser), () => failures,
               () => fs.rmSync(scratch, { recursive: true, force: true }));
