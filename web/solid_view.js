@@ -275,8 +275,8 @@ var SolidView = (function () {
     function draw() {
       frame = 0;
       if (!gl || gl.isContextLost()) return;
-      const target = smooth ? stillFramebuffer() : null;
-      gl.bindFramebuffer(gl.FRAMEBUFFER, target && target.framebuffer);
+      const output = smooth ? stillFramebuffer() : null;  // else the canvas itself
+      gl.bindFramebuffer(gl.FRAMEBUFFER, output && output.framebuffer);
       gl.viewport(0, 0, canvas.width, canvas.height);
       gl.clearColor(0, 0, 0, 0);
       gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
@@ -291,7 +291,7 @@ var SolidView = (function () {
         gl.uniformMatrix4fv(uniforms.projection, false, perspective(view.aspect, near, depth + mesh.radius));
         gl.drawArrays(gl.TRIANGLES, 0, mesh.triangles * 3);
       }
-      if (target) {
+      if (output) {
         gl.bindFramebuffer(gl.DRAW_FRAMEBUFFER, null);
         gl.blitFramebuffer(0, 0, canvas.width, canvas.height, 0, 0, canvas.width, canvas.height,
                            gl.COLOR_BUFFER_BIT, gl.NEAREST);
