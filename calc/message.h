@@ -97,6 +97,14 @@ enum class MessageId {
   give_bore_up_to,                 // the largest bore
   flange_not_above_teeth,          // the flange, da
   solid_too_large,                 // across, high, the largest a printed pulley may be
+  belt_width_zero,                 //
+  give_belt_width_such_as,         // the profile's usual belt width
+  bore_zero,                       //
+  give_shaft_such_as,              // the profile's usual bore
+  hub_size_zero,                   // the hub's diameter, its length
+  give_hub_such_as,                // the profile's usual hub: diameter, length
+  set_screw_needs_hub,             //
+  give_hub_or_no_set_screw,        //
   mesh_beyond_limits,              //
   cannot_compress_3mf,             //
   write_stl_instead,               //

@@ -1,16 +1,13 @@
 #include "cli/arguments.h"
 
-#include <cmath>
-#include <limits>
+#include <utility>
 #include <vector>
 
-#include "calc/convert.h"
-#include "calc/full_width.h"
-#include "cli/encoding.h"
 #include "cli/language.h"
 #include "cli/messages.h"
 #include "domain/messages.h"
 #include "drawing/number_text.h"
+#include "encoding/cp936.h"
 
 namespace tandrel::cli {
 namespace {
@@ -18,59 +15,30 @@ namespace {
 // A file name is shown whole: its ending is what the message is about.
 constexpr std::size_t whole_path = std::string_view::npos;
 
-// The value of a text that is one number, read as the window reads it.
-std::optional<double> read_number(std::string_view utf8, std::string& cp936) {
-  if (utf8_to_cp936(utf8, cp936) != Conversion::ok) return std::nullopt;
-  // A NUL would end the text in the window; here it would hide what follows it.
-  if (cp936.find('\0') != std::string::npos) return std::nullopt;
-  if (!is_one_number(fold_full_width(cp936))) return std::nullopt;
-  return text_to_real(cp936);
+// The value, or nothing with its refusal in the companion's language in `error`.
+template <typename Value>
+std::optional<Value> taken(Answer<Value> answer, std::string& error) {
+  if (!answer) {
+    error = refusal_in_language(answer.refusal());
+    return std::nullopt;
+  }
+  return std::move(*answer);
 }
 
 }  // namespace
 
 std::optional<ToothCount> read_tooth_count(std::string_view utf8, std::string& error) {
-  std::string cp936;
-  const std::optional<double> value = read_number(utf8, cp936);
-  MessageId why = MessageId::tooth_count_not_number;
-  if (!value) {
-    why = MessageId::tooth_count_not_number;
-  } else if (*value != std::floor(*value) && std::isfinite(*value)) {
-    why = MessageId::tooth_count_not_whole;
-  } else if (*value < 1) {
-    why = MessageId::tooth_count_below_one;
-  } else if (*value > std::numeric_limits<std::int32_t>::max()) {
-    why = MessageId::tooth_count_too_large;
-  } else {
-    return ToothCount{static_cast<std::int32_t>(*value), std::move(cp936)};
-  }
-  error = in_language({why, {quoted(utf8)}});
-  return std::nullopt;
+  return taken(tandrel::read_tooth_count(utf8), error);
 }
 
 std::optional<double> read_length(std::string_view utf8, std::string_view what, std::string& error,
                                   std::string_view example) {
-  std::string cp936;
-  const std::optional<double> value = read_number(utf8, cp936);
-  const std::vector<std::string> args{std::string(what), quoted(utf8), std::string(example)};
-  if (!value) {
-    error = in_language({MessageId::length_not_number, args});
-  } else if (!std::isfinite(*value)) {
-    error = in_language({MessageId::length_too_large, args});
-  } else if (*value < 0) {
-    error = in_language({MessageId::length_negative, args});
-  } else {
-    return *value == 0 ? 0 : *value;  // -0 is 0
-  }
-  return std::nullopt;
+  return taken(tandrel::read_length(utf8, what, Input::none, example), error);
 }
 
 std::optional<double> read_signed_length(std::string_view utf8, std::string_view what,
                                          std::string& error) {
-  const bool negative = !utf8.empty() && utf8.front() == '-';
-  const auto length = read_length(negative ? utf8.substr(1) : utf8, what, error);
-  if (!length) return std::nullopt;
-  return negative ? -*length : *length;
+  return taken(tandrel::read_signed_length(utf8, what, Input::none), error);
 }
 
 std::optional<double> read_positive(std::string_view utf8, std::string_view what,
@@ -118,8 +86,9 @@ std::optional<double> read_bounded(std::string_view utf8, std::string_view what,
 
 const Profile* read_profile(std::string_view utf8, std::string& error) {
   std::string cp936;
-  const Profile* profile =
-      utf8_to_cp936(utf8, cp936) == Conversion::ok ? find_profile_in_any_case(cp936) : nullptr;
+  const Profile* profile = encoding::utf8_to_cp936(utf8, cp936) == encoding::Conversion::ok
+                               ? find_profile_in_any_case(cp936)
+                               : nullptr;
   if (!profile) error = unknown_profile_message(utf8);
   return profile;
 }
@@ -127,7 +96,7 @@ const Profile* read_profile(std::string_view utf8, std::string& error) {
 const Profile* find_profile_in_any_case(std::string_view cp936) {
   // Profile names are ASCII; a text that is not cannot name one, and folding it byte by byte
   // would change the second bytes of its double-byte characters.
-  if (!is_ascii(cp936)) return nullptr;
+  if (!encoding::is_ascii(cp936)) return nullptr;
   std::string upper(cp936);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -196,9 +165,7 @@ bool exactly_one_given(const std::string* first, std::string_view first_option,
 }
 
 std::string unknown_profile_message(std::string_view given) {
-  std::vector<std::string_view> names;
-  for (const Profile& profile : profile_table) names.push_back(profile.name);
-  return in_language({MessageId::unknown_profile, {quoted(given), list_argument(names)}});
+  return in_language(tandrel::unknown_profile_message(given));
 }
 
 }  // namespace tandrel::cli

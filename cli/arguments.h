@@ -1,7 +1,6 @@
 // Reading the values of a subcommand's arguments: tooth counts, lengths and profiles as the
-// window reads them, with a message saying what to do when one cannot be taken.
-// Arguments are UTF-8; the numbers are read from their code page 936 text by the calculation's
-// own reader, so a count means here what it means in the window.
+// window reads them (the domain's readers, domain/typed_values.h), with a message saying what to
+// do when one cannot be taken.
 #pragma once
 
 #include <cmath>
@@ -12,28 +11,17 @@
 
 #include "calc/profiles.h"
 #include "domain/solid_answers.h"
+#include "domain/typed_values.h"
 
 namespace tandrel::cli {
 
-struct ToothCount {
-  std::int32_t value;
-  std::string text;  // code page 936, as given: what the window's tooth-count box would hold
-};
-
-// A whole number of teeth, at least 1. The whole text must be the number (blanks around it
-// allowed), so that a typo is not silently cut short.
-//   "21" -> 21,  "２１" -> 21,  "21.0" -> 21,  " 21 " -> 21
-//   "20.5", "0", "-3", "abc", "21x", "" -> nothing, with `error` saying why and what to do
+// The domain's readers (domain/typed_values.h), their refusal in the companion's language in
+// `error`:
+//   read_tooth_count("20.5", error) -> nothing, "tooth count '20.5' is not a whole number: ..."
+//   read_length("0.15", "--kerf", error) -> 0.15;  read_signed_length("-0.1", "--fit", error)
 std::optional<ToothCount> read_tooth_count(std::string_view utf8, std::string& error);
-
-// A length in millimetres, zero or more; `what` names it in the message ("--kerf"), which
-// offers `example`, a value the option takes.
-//   "0.15" -> 0.15,  "０．１５" -> 0.15,  "8" -> 8;  "-1", "abc", "1e999" -> nothing
 std::optional<double> read_length(std::string_view utf8, std::string_view what, std::string& error,
                                   std::string_view example = "0.15");
-
-// A length that may be negative (a printing allowance): the sign read here, the number as by
-// read_length.  "-0.1" -> -0.1,  "0.2" -> 0.2;  "--0.1", "abc" -> nothing
 std::optional<double> read_signed_length(std::string_view utf8, std::string_view what,
                                          std::string& error);
 

@@ -280,7 +280,7 @@ std::vector<std::string> candidate_cells(const load::Candidate& c) {
       std::string(c.drive.profile->name), std::to_string(c.drive.first.teeth),
       std::to_string(c.drive.second.teeth),
       drawing::fixed_text(double(c.drive.second.teeth) / c.drive.first.teeth, 4)};
-  for (std::string& cell : drive_cells(c.row)) cells.push_back(std::move(cell));
+  for (std::string& cell : drive_row_texts(c.row)) cells.push_back(std::move(cell));
   for (std::string& cell : load_cells(c.sizing, *c.drive.profile)) cells.push_back(std::move(cell));
   return cells;
 }

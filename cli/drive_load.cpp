@@ -49,7 +49,7 @@ std::string drive_load_table(const drive::Drive& drive, std::span<const drive::R
   for (std::string_view cell : load_header()) header.emplace_back(cell);
   lines.push_back(header);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    lines.push_back(joined(drive_cells(rows[i]), load_cells(sizings[i], *drive.profile)));
+    lines.push_back(joined(drive_row_texts(rows[i]), load_cells(sizings[i], *drive.profile)));
   }
   std::vector<size_t> widths(header.size());
   for (const auto& line : lines) fit_columns(line, widths);
@@ -65,7 +65,7 @@ std::string drive_load_tsv(std::span<const drive::Row> rows, std::span<const loa
                            const Profile& profile) {
   std::string text;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    text += tsv_line(joined(drive_cells(rows[i]), load_cells(sizings[i], profile)));
+    text += tsv_line(joined(drive_row_texts(rows[i]), load_cells(sizings[i], profile)));
   }
   return text;
 }

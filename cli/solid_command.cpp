@@ -182,8 +182,6 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
       !length("tolerance", tolerance)) {
     return bad(error);
   }
-  if (o.belt_width && !(*o.belt_width > 0)) return bad("--belt-width 0: give the belt's width");
-  if (o.bore && !(*o.bore > 0)) return bad("--bore 0: give the shaft's diameter");
   if (tolerance) o.tolerance = *tolerance;  // its limits are the solid's (solid/limits.h)
   if (const std::string* text = line.value("fit")) {
     const auto fit = read_signed_length(*text, "--fit", error);
@@ -204,7 +202,6 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
   }
   if (line.has("no-hub")) {
     if (line.has("hub")) return bad("--hub and --no-hub together: give one of them");
-    if (o.set_screw.value_or(0) != 0) return bad("a set screw needs a hub: leave out --no-hub");
     o.hub = false;
   }
   if (const std::string* text = line.value("hub")) {
@@ -214,8 +211,6 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
     if (!diameter) return bad(error);
     const auto hub_length = read_length(text->substr(colon + 1), "the hub's length", error);
     if (!hub_length) return bad(error);
-    if (!(*diameter > 0 && *hub_length > 0))
-      return bad("--hub: give a diameter and length above 0");
     o.hub_size = solid::Hub{*diameter, *hub_length};
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "calc/convert.h"
 #include "domain/pulley_answers.h"
+#include "drawing/number_text.h"
 #include "drive/drive_svg.h"
 
 namespace tandrel {
@@ -164,6 +165,13 @@ std::string drive_svg(const DriveAnswer& answer) {
   std::string document;
   drive::write_drive_svg(drive_drawing(answer), document);
   return document;
+}
+
+std::array<std::string, 5> drive_row_texts(const drive::Row& row) {
+  using drawing::fixed_text;
+  return {std::to_string(row.belt_teeth), fixed_text(row.length, 3),
+          fixed_text(row.centre, drive::centre_decimals), fixed_text(row.wrap, 2),
+          std::to_string(row.teeth_in_mesh)};
 }
 
 }  // namespace tandrel

@@ -2,6 +2,7 @@
 // them at a centre distance, or the centre distance of a belt. See domain/tandrel.h.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,6 +76,11 @@ Answer<DriveAnswer, DriveRefusal> drive_for_centre(const Profile& profile, std::
 //   drive_for_belt(*find_profile("T5"), 1, 20, 50) -> refused: a 1-tooth T5 pulley cannot be made
 Answer<DriveAnswer, DriveRefusal> drive_for_belt(const Profile& profile, std::int32_t z1,
                                                  std::int32_t z2, std::int32_t belt_teeth);
+
+// A row as the companion's table and the page show it: belt teeth, pitch length (3 decimals),
+// centre distance (drive::centre_decimals), wrap in degrees (2 decimals), teeth in mesh.
+//   {"90", "450.000", "149.150", "167.75", "9"}
+std::array<std::string, 5> drive_row_texts(const drive::Row& row);
 
 // The drive's picture at true scale (both pulleys drawn as pulley_drawing draws them, the belt's
 // pitch line, the centre distance and the wrap marked) as plain elements, and as an SVG sheet.

@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 91> table{{
+constexpr std::array<MessageTexts, 99> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -162,6 +162,16 @@ constexpr std::array<MessageTexts, 91> table{{
      "the solid would be {1} mm across and {2} mm high, more than the {3} mm a printed pulley may "
      "be",
      "实体直径将为 {1} 毫米、高 {2} 毫米，超过打印带轮所允许的 {3} 毫米"},
+    {belt_width_zero, "a belt 0 mm wide has no width", "带宽 0 毫米不是宽度"},
+    {give_belt_width_such_as, "give the belt's width, such as {1} mm", "请给出带宽，如 {1} 毫米"},
+    {bore_zero, "a bore of 0 mm is no bore", "孔径 0 毫米不是孔"},
+    {give_shaft_such_as, "give the shaft's diameter, such as {1} mm", "请给出轴径，如 {1} 毫米"},
+    {hub_size_zero, "a hub {1} mm across and {2} mm long is no hub",
+     "直径 {1} 毫米、长 {2} 毫米的轮毂不是轮毂"},
+    {give_hub_such_as, "give a diameter and length above 0, such as {1}:{2}",
+     "请给出大于 0 的直径和长度，如 {1}:{2}"},
+    {set_screw_needs_hub, "a set screw needs a hub", "紧定螺钉需要轮毂"},
+    {give_hub_or_no_set_screw, "give a hub, or no set screw", "请加上轮毂，或不用紧定螺钉"},
 
     {mesh_beyond_limits, "a point of the mesh lies beyond the limits", "网格中有点超出了限值"},
     {cannot_compress_3mf, "cannot compress the 3MF package", "无法压缩 3MF 文件包"},

@@ -5,9 +5,10 @@ cmake_minimum_required(VERSION 3.20)
 # (below).
 #   cmake -DROOT=<source folder> -P core_includes.cmake
 # The layers, lowest first; a library may include its own headers and those of the layers
-# before it. calc/ and standards/ (the standards' tables) are the bottom, side by side; load/
-# and solid/ sit side by side; the domain, every front end's one door, on top.
-set(layers "calc standards" drawing drive "load solid" domain)
+# before it. calc/, standards/ (the standards' tables) and encoding/ (code page 936 and UTF-8)
+# are the bottom, side by side; load/ and solid/ sit side by side; the domain, every front end's
+# one door, on top.
+set(layers "calc standards encoding" drawing drive "load solid" domain)
 # Windows, the front ends (the window, its Win32 helpers, the companion, the GUI driver, the
 # web page) and printing.
 set(forbidden_system

@@ -1,0 +1,94 @@
+#include "domain/typed_values.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "calc/convert.h"
+#include "calc/full_width.h"
+#include "domain/messages.h"
+#include "domain/pulley_answers.h"
+#include "domain/quoted.h"
+#include "encoding/cp936.h"
+
+namespace tandrel {
+namespace {
+
+// A value the user typed that the domain never takes: the front end treats it as a bad value.
+Refusal bad_value(Message reason, Input concerns) {
+  return Refusal{std::move(reason), "", concerns, Refused::beyond_limit};
+}
+
+}  // namespace
+
+std::optional<double> read_number(std::string_view utf8, std::string& cp936) {
+  if (encoding::utf8_to_cp936(utf8, cp936) != encoding::Conversion::ok) return std::nullopt;
+  // A NUL would end the text in the window; here it would hide what follows it.
+  if (cp936.find('\0') != std::string::npos) return std::nullopt;
+  if (!is_one_number(fold_full_width(cp936))) return std::nullopt;
+  return text_to_real(cp936);
+}
+
+Answer<ToothCount> read_tooth_count(std::string_view utf8, Input concerns) {
+  std::string cp936;
+  const std::optional<double> value = read_number(utf8, cp936);
+  MessageId why = MessageId::tooth_count_not_number;
+  if (!value) {
+    why = MessageId::tooth_count_not_number;
+  } else if (*value != std::floor(*value) && std::isfinite(*value)) {
+    why = MessageId::tooth_count_not_whole;
+  } else if (*value < 1) {
+    why = MessageId::tooth_count_below_one;
+  } else if (*value > std::numeric_limits<std::int32_t>::max()) {
+    why = MessageId::tooth_count_too_large;
+  } else {
+    return ToothCount{static_cast<std::int32_t>(*value), std::move(cp936)};
+  }
+  return bad_value({why, {quoted(utf8)}}, concerns);
+}
+
+Answer<double> read_length(std::string_view utf8, std::string_view what, Input concerns,
+                           std::string_view example) {
+  std::string cp936;
+  const std::optional<double> value = read_number(utf8, cp936);
+  std::vector<std::string> args{std::string(what), quoted(utf8), std::string(example)};
+  MessageId why = MessageId::length_not_number;
+  if (!value) {
+    why = MessageId::length_not_number;
+  } else if (!std::isfinite(*value)) {
+    why = MessageId::length_too_large;
+  } else if (*value < 0) {
+    why = MessageId::length_negative;
+  } else {
+    return *value == 0 ? 0 : *value;  // -0 is 0
+  }
+  return bad_value({why, std::move(args)}, concerns);
+}
+
+Answer<double> read_signed_length(std::string_view utf8, std::string_view what, Input concerns) {
+  const bool negative = !utf8.empty() && utf8.front() == '-';
+  Answer<double> length = read_length(negative ? utf8.substr(1) : utf8, what, concerns);
+  if (length && negative) *length = -*length;
+  return length;
+}
+
+Message unknown_profile_message(std::string_view given) {
+  std::vector<std::string_view> names;
+  for (const Profile& profile : profile_table) names.push_back(profile.name);
+  return {MessageId::unknown_profile, {quoted(given), list_argument(names)}};
+}
+
+Answer<WindowNumbers> typed_window_texts(const Profile& profile, std::string_view utf8) {
+  std::string cp936;
+  if (encoding::utf8_to_cp936(utf8, cp936) != encoding::Conversion::ok) {
+    return read_tooth_count(utf8).refusal();  // says why the text cannot be a count
+  }
+  Answer<WindowNumbers> numbers = window_texts(profile, cp936);
+  if (numbers) {
+    for (std::string& text : numbers->texts) text = encoding::cp936_to_utf8(text);
+  }
+  return numbers;
+}
+
+}  // namespace tandrel
