@@ -82,5 +82,7 @@
 #include "domain/load_answers.h"
 #include "domain/messages.h"
 #include "domain/pulley_answers.h"
+#include "domain/quoted.h"
 #include "domain/solid_answers.h"
+#include "domain/typed_values.h"
 #include "drawing/number_text.h"

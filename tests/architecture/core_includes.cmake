@@ -57,21 +57,17 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 # The front ends reach the domain through its door. The window and the page include nothing of
-# the companion (each asks the domain itself); the companion and the page hold no rule the
-# domain owns: no decimal number in their code (a default or a limit is a constant of the
-# domain's, and their help texts spell it from there) and no list of the profiles in their texts
-# (calc/profiles.h spells it). The page binds the domain's calls (binding.cpp); it still reads its
-# fields and runs load sizing and the design search through the companion (companion_bridge.cpp),
-# with the companion's encoding on the page's C library (encoding_web.cpp): the files let through
-# until the domain reads fields and sizes loads.
-set(still_runs_the_companion web/companion_bridge.cpp web/encoding_web.cpp)
+# the companion (each asks the domain itself, the page through its bindings alone); the companion
+# and the page hold no rule the domain owns: no decimal number in their code (a default or a
+# limit is a constant of the domain's, and their help texts spell it from there) and no list of
+# the profiles in their texts (calc/profiles.h spells it).
 foreach(front_end ui web cli)
   file(GLOB_RECURSE sources "${ROOT}/${front_end}/*.h" "${ROOT}/${front_end}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR checked "${checked} + 1")
     file(RELATIVE_PATH shown "${ROOT}" "${source}")
     file(READ "${source}" text)
-    if(NOT front_end STREQUAL "cli" AND NOT shown IN_LIST still_runs_the_companion)
+    if(NOT front_end STREQUAL "cli")
       string(REGEX MATCHALL "#[ \t]*include[ \t]*\"cli/[^\"]*\"" companion "${text}")
       foreach(line IN LISTS companion)
         string(APPEND problems "${shown}: ${line} reaches the domain through the companion\n")
@@ -95,6 +91,16 @@ foreach(front_end ui web cli)
     endforeach()
   endforeach()
 endforeach()
+
+# Nor does the page's build compile or link the companion's sources.
+if(EXISTS "${ROOT}/web/CMakeLists.txt")
+  math(EXPR checked "${checked} + 1")
+  file(READ "${ROOT}/web/CMakeLists.txt" build)
+  string(REGEX REPLACE "#[^\n]*" "" build "${build}")
+  if(build MATCHES "cli/|tandrel_cli|[{]cli[}]")
+    string(APPEND problems "web/CMakeLists.txt: builds the companion into the page\n")
+  endif()
+endif()
 
 if(problems)
   message(FATAL_ERROR "the core includes what it must not:\n${problems}")

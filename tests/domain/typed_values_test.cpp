@@ -1,0 +1,111 @@
+#include "domain/typed_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "domain/messages.h"
+#include "domain/pulley_answers.h"
+#include "tests/support/english.h"
+
+namespace tandrel {
+namespace {
+
+struct CountCase {
+  const char* typed;
+  int value;            // 0: refused
+  const char* english;  // the refusal's English, or ""
+  const char* chinese;  // the refusal's Chinese, or ""
+};
+
+TEST(ReadToothCount, TakesWhatTheWindowReadsAsAWholeCount) {
+  const CountCase cases[] = {
+      {"21", 21, "", ""},
+      {"\uFF12\uFF11", 21, "", ""},  // full-width digits, as a Chinese input method types them
+      {" 21.0 ", 21, "", ""},
+      {"20.5", 0,
+       "tooth count '20.5' is not a whole number: give a whole number of teeth, such as 21",
+       "齿数 '20.5' 不是整数：请给出整数齿数，如 21"},
+      {"0", 0, "tooth count '0' is below 1: give a whole number of teeth, such as 21",
+       "齿数 '0' 小于 1：请给出整数齿数，如 21"},
+      {"21x", 0, "tooth count '21x' is not a number: give a whole number of teeth, such as 21",
+       "齿数 '21x' 不是数字：请给出整数齿数，如 21"},
+      {"\xFF", 0, "tooth count '\\xff' is not a number: give a whole number of teeth, such as 21",
+       "齿数 '\\xff' 不是数字：请给出整数齿数，如 21"},
+      {"9999999999", 0,
+       "tooth count '9999999999' is too large: give a whole number of teeth, such as 21",
+       "齿数 '9999999999' 过大：请给出整数齿数，如 21"},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto count = read_tooth_count(c.typed, Input::belt);
+    if (c.value > 0) {
+      ASSERT_TRUE(count) << english(count.refusal());
+      EXPECT_EQ(count->value, c.value);
+      continue;
+    }
+    ASSERT_FALSE(count);
+    EXPECT_EQ(count.refusal().concerns, Input::belt);
+    EXPECT_EQ(count.refusal().refused, Refused::beyond_limit);
+    EXPECT_EQ(english(count.refusal()), c.english);
+    EXPECT_EQ(render(count.refusal(), Language::chinese), c.chinese);
+  }
+}
+
+TEST(ReadToothCount, KeepsTheTextTheWindowWouldHold) {
+  EXPECT_EQ(read_tooth_count("\uFF12\uFF11")->text, "\xA3\xB2\xA3\xB1");  // code page 936
+}
+
+TEST(ReadLength, ReadsLengthsAndSignedLengths) {
+  EXPECT_EQ(*read_length("0.15", "--kerf", Input::kerf), 0.15);
+  EXPECT_EQ(*read_length("\uFF10\uFF0E\uFF11\uFF15", "--kerf", Input::kerf), 0.15);
+  EXPECT_FALSE(std::signbit(*read_length("-0", "--kerf", Input::kerf)));
+  EXPECT_EQ(*read_signed_length("-0.1", "--fit", Input::fit), -0.1);
+  const struct {
+    const char* typed;
+    const char* english;
+    const char* chinese;
+  } refused[] = {
+      {"-1", "--kerf '-1' is negative: give zero or more millimetres",
+       "--kerf '-1' 为负数：请给出零或更大的毫米数"},
+      {"abc", "--kerf 'abc' is not a number: give millimetres, such as 0.15",
+       "--kerf 'abc' 不是数字：请给出毫米数，如 0.15"},
+      {"1e999", "--kerf '1e999' is too large: give millimetres, such as 0.15",
+       "--kerf '1e999' 过大：请给出毫米数，如 0.15"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    const auto length = read_length(c.typed, "--kerf", Input::kerf);
+    ASSERT_FALSE(length);
+    EXPECT_EQ(length.refusal().concerns, Input::kerf);
+    EXPECT_EQ(english(length.refusal()), c.english);
+    EXPECT_EQ(render(length.refusal(), Language::chinese), c.chinese);
+  }
+  EXPECT_EQ(english(read_signed_length("--0.1", "--fit", Input::fit).refusal()),
+            "--fit '-0.1' is negative: give zero or more millimetres");
+}
+
+TEST(TypedWindowTexts, AreTheWindowsTextsForAUtf8Count) {
+  const Profile& t5 = *find_profile("T5");
+  const auto full_width = typed_window_texts(t5, "\uFF12\uFF11");
+  ASSERT_TRUE(full_width);
+  EXPECT_EQ(full_width->texts, window_texts(t5, 21)->texts);
+  // The window computes what it reads from any text; only an empty one has its information box.
+  EXPECT_TRUE(typed_window_texts(t5, "abc"));
+  EXPECT_EQ(english(typed_window_texts(t5, "").refusal()), "\u8BF7\u8F93\u5165\u9F7F\u6570");
+  // A character code page 936 cannot hold is no count.
+  const auto no_cp936 = typed_window_texts(t5, "2\U0001F600");
+  ASSERT_FALSE(no_cp936);
+  EXPECT_EQ(no_cp936.refusal().concerns, Input::teeth);
+  EXPECT_EQ(render(no_cp936.refusal(), Language::chinese),
+            "齿数 '2\U0001F600' 不是数字：请给出整数齿数，如 21");
+}
+
+TEST(UnknownProfile, ListsTheProfiles) {
+  EXPECT_EQ(english(unknown_profile_message("T6")),
+            "unknown profile 'T6': use T2.5, T5, T10 or T20");
+}
+
+}  // namespace
+}  // namespace tandrel
