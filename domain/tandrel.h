@@ -20,6 +20,15 @@
 //
 //    A table of many counts of one profile reuses one tandrel::WindowRun (calc/window_numbers.h).
 //
+//    What a user types (UTF-8) is read as the window reads it (domain/typed_values.h), each
+//    value or a refusal whose message says what to type, in the front end's language:
+//
+//      tandrel::typed_window_texts(*t5, "２１")->texts[1]     -> "32.423" (full-width digits)
+//      tandrel::read_tooth_count("21.0")->value               -> 21
+//      auto kerf = tandrel::read_length("-1", "--kerf", tandrel::Input::kerf);
+//      tandrel::render(kerf.refusal(), tandrel::Language::chinese)
+//        -> "--kerf '-1' 为负数：请给出零或更大的毫米数"
+//
 // 3. A pulley's drawing and its files (domain/pulley_answers.h):
 //
 //      auto drawing = tandrel::pulley_drawing(*t5, 24, {.kerf = 0.15, .bore = 8});
@@ -40,6 +49,8 @@
 //      auto belt = tandrel::drive_for_belt(*t5, 20, 40, 90);
 //      std::string svg = tandrel::drive_svg(*belt);
 //      for (const tandrel::DriveWarning& w : belt->warnings) show(w.text);
+//      tandrel::drive_row_texts(belt->rows[0])  -> {"90", "450.000", "149.150", "167.75", "9"}:
+//                                                 a row as the companion and the page show it
 //
 // Numbers as text: read a user's number as the window does with text_to_real (calc/convert.h);
 // write one with drawing::fixed_text or drawing::number_text (drawing/number_text.h).
@@ -52,6 +63,9 @@
 //      to change part->bytes                -> the whole 3MF file (STL and STEP likewise)
 //      part->plan.face_width      -> 15: for the usual 10 mm T5 belt
 //      part->warnings             -> below the usual minimum: built all the same
+//      tandrel::solid_option_refusal(*t5, {.hub = false, .set_screw = 4})->concerns
+//                                 -> Input::set_screw: "a set screw needs a hub: give a hub, or
+//                                    no set screw" (printed_pulley refuses it first)
 //
 // 6. Messages are values (calc/message.h), rendered in English or Chinese from one table
 //    (domain/messages.h); a front end renders them in its user's language:

@@ -104,8 +104,8 @@ async function tableOf(page, box) {
 }
 
 // The companion's rows for ARGS as --tsv gives them, each an array of cells.
-function tsvRows(args, locale) {
-  return companion(["--tsv", ...args], locale).out.map((line) => line.split("\t"));
+function tsvRows([command, ...rest], locale) {
+  return companion([command, "--tsv", ...rest], locale).out.map((line) => line.split("\t"));
 }
 
 // A refusal's reason as the companion words it: its line up to the remedy (the page words the
@@ -340,6 +340,18 @@ async function solidGroup(browser) {
   const file = path.join(scratch, "hub.stl");
   const english = companion(["solid", "--hub", "14:1", "--tolerance", "0.1", "-o", file, "T5", "12"], "C");
   check("English: hub refused at its field", await text(page, "#hub-message"), english.err[0]);
+  // An option the domain refuses on its own, at its field in either language: no set screw
+  // without a hub.
+  await page.getByLabel("Set screw").selectOption("M4");
+  await page.getByLabel("Hub", { exact: true }).setChecked(false);
+  const screw = ["solid", "--no-hub", "--set-screw", "M4", "--tolerance", "0.1", "-o", file, "T5", "12"];
+  check("English: set screw refused at its field", await text(page, "#set-screw-message"),
+        companion(screw, "C").err[0]);
+  check("English: no download", await page.getByRole("button", { name: "Download STL" }).isEnabled(), false);
+  await page.getByRole("button", { name: "中文" }).click();
+  check("Chinese: set screw refused at its field", await text(page, "#set-screw-message"),
+        companion(screw).err[0]);
+  check("Chinese: the message in Chinese", /[\u4e00-\u9fff]/.test(await text(page, "#set-screw-message")), true);
   return problems;
 }
 
