@@ -9,6 +9,7 @@
 #include "cli/encoding.h"
 #include "cli/language.h"
 #include "cli/messages.h"
+#include "domain/load_answers.h"
 #include "domain/messages.h"
 #include "drawing/number_text.h"
 
@@ -93,27 +94,35 @@ std::optional<double> read_positive(std::string_view utf8, std::string_view what
   return std::nullopt;
 }
 
-std::optional<double> read_bounded(std::string_view utf8, std::string_view what,
-                                   std::string_view unit, const Bounds& bounds,
+std::string value_refusal_text(const Refusal& refusal, std::string_view what,
+                               std::string_view utf8) {
+  const MessageId id = refusal.reason.id == MessageId::value_above ? MessageId::option_value_above
+                                                                   : MessageId::option_value_below;
+  const std::vector<std::string>& args = refusal.reason.args;
+  return refusal_in_language(
+      {{id, {std::string(what), quoted(utf8), args.at(1), args.at(2)}, refusal.reason.inner},
+       refusal.remedy});
+}
+
+std::optional<double> read_limited(std::string_view utf8, std::string_view what, Input input,
+                                   std::string_view unit, std::string_view example,
                                    std::string& error) {
-  const auto refuse = [&](const char* side, double limit, std::string_view why, const char* way) {
-    // The limits are round numbers: as a table writes them, trailing zeros dropped.
-    const std::string number = drawing::rounded_text(limit, 6);
-    error = std::string(what) + " " + quoted(utf8) + " is " + side + " " + number +
-            (unit.empty() ? "" : " ") + std::string(unit) + ", " + std::string(why) + ": give " +
-            number + " or " + way;
-  };
   // Too large to hold is above the limit too.
   std::string cp936;
-  if (const std::optional<double> number = read_number(utf8, cp936);
-      number && *number > bounds.most) {
-    refuse("above", bounds.most, bounds.above, "less");
+  if (const std::optional<double> number = read_number(utf8, cp936)) {
+    const auto refusal = limit_refusal(input, *number);
+    if (refusal && refusal->kind == LoadRefusal::Kind::above_limit) {
+      error = value_refusal_text(*refusal, what, utf8);
+      return std::nullopt;
+    }
+  }
+  const std::optional<double> value = read_positive(utf8, what, unit, error, example);
+  if (!value) return std::nullopt;
+  if (const auto refusal = limit_refusal(input, *value)) {
+    error = value_refusal_text(*refusal, what, utf8);
     return std::nullopt;
   }
-  const std::optional<double> value = read_positive(utf8, what, unit, error, bounds.example);
-  if (!value || !(*value < bounds.least)) return value;
-  refuse("below", bounds.least, bounds.below, "more");
-  return std::nullopt;
+  return value;
 }
 
 const Profile* read_profile(std::string_view utf8, std::string& error) {

@@ -4,12 +4,12 @@
 // own reader, so a count means here what it means in the window.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "calc/answer.h"
 #include "calc/profiles.h"
 #include "domain/solid_answers.h"
 
@@ -44,32 +44,19 @@ std::optional<double> read_positive(std::string_view utf8, std::string_view what
                                     std::string_view unit, std::string& error,
                                     std::string_view example = "0.75");
 
-// What read_bounded takes: from `least` (above zero when 0) to `most`, why no less and no more
-// is taken, and a value it takes for the message when the text is no number.
-struct Bounds {
-  double least;
-  double most;
-  std::string_view below;
-  std::string_view above;
-  std::string_view example;
-};
-
-// A value above zero in `unit` (may be empty), within `bounds`, whose limits are round numbers
-// of at most 6 decimals (written as tables write them, trailing zeros dropped).
-//   ("1e308", "--rpm", "rpm", {0, 100000, "", "faster than any toothed belt runs"}) -> nothing,
+// A value of `input` (Input::speed, power, torque ...) in `unit` (may be empty), above zero and
+// within the domain's limits for it (domain/load_answers.h: limit_refusal); `what` names it in
+// the message, which offers `example` when the text is no number.
+//   ("1e308", "--rpm", Input::speed, "rpm") -> nothing,
 //   "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: give 100000 or less"
-std::optional<double> read_bounded(std::string_view utf8, std::string_view what,
-                                   std::string_view unit, const Bounds& bounds, std::string& error);
+std::optional<double> read_limited(std::string_view utf8, std::string_view what, Input input,
+                                   std::string_view unit, std::string_view example,
+                                   std::string& error);
 
-// The first value from `from` on, stepping by one in the double's last place towards
-// `direction`, for which `taken` holds (at most 64 steps): a limit divided out is a bit off
-// either way, and a remedy must be a value that is taken.
-template <typename Taken>
-double nudged(double from, double direction, Taken taken) {
-  double value = from;
-  for (int step = 0; step < 64 && !taken(value); ++step) value = std::nextafter(value, direction);
-  return value;
-}
+// A refusal of a value (domain/load_answers.h) in the companion's words: the option `what` and
+// its text as given named.
+std::string value_refusal_text(const Refusal& refusal, std::string_view what,
+                               std::string_view utf8);
 
 // The profile of that name in any case ("t5" is T5; blanks count), or nothing with the
 // message below.

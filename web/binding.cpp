@@ -62,6 +62,20 @@ const char* input_name(Input input) {
       return "ratio";
     case Input::size:
       return "size";
+    case Input::torque:
+      return "torque";
+    case Input::peak_torque:
+      return "peak_torque";
+    case Input::service_factor:
+      return "service_factor";
+    case Input::table:
+      return "table";
+    case Input::driven_speed:
+      return "driven_speed";
+    case Input::ratio_tolerance:
+      return "ratio_tolerance";
+    case Input::count:
+      return "count";
   }
   return "none";
 }
@@ -141,8 +155,8 @@ val belt_drive(const std::string& profile_name, int z1, int z2, const std::strin
     rows.call<void>("push", cells);
   }
   std::vector<std::string> warnings;
-  for (const DriveWarning& warning : answer->warnings) {
-    warnings.push_back(shown({MessageId::warning, {shown(warning.text)}}));
+  for (const Warning& warning : answer->warnings) {
+    warnings.push_back(shown({MessageId::warning, {shown(warning.message)}}));
   }
   val result = val::object();
   result.set("rows", rows);
