@@ -22,6 +22,11 @@ enum class MessageId {
   length_not_number,       // the value's name ("--kerf"), the text given, a length it takes
   length_too_large,        // the value's name, the text given, a length it takes
   length_negative,         // the value's name, the text given
+  value_not_number,        // the value's name, the text given, a value it takes; inner: the unit
+  value_too_large,         // the value's name, the text given, a value it takes; inner: the unit
+  value_not_positive,      // the value's name, the text given, a value it takes; inner: the unit
+  unit_millimetres,        //
+  unit_number,             //
   below_usual_minimum,     // the profile, the teeth, the profile's usual minimum teeth
   drawn_all_the_same,      // the warning it follows
   built_all_the_same,      // the warning it follows
@@ -109,6 +114,103 @@ enum class MessageId {
   cannot_compress_3mf,             //
   write_stl_instead,               //
 
+  // Load sizing and the design search: values beyond their limits, the tables, the rows that
+  // cannot be sized, the warnings on sized rows and the search's refusals.
+  the_tooth_pulley,      // {1}
+  the_table,             // {1}
+  your_table,            // {1}
+  value_above,           // {1} {2} {3} {i1}
+  value_below,           // {1} {2} {3} {i1}
+  value_not_above_zero,  // {1}
+  give_above_zero,
+  give_limit_or_less,  // {1}
+  give_limit_or_more,  // {1}
+  faster_than_any_belt_runs,
+  more_than_any_belt_carries,
+  less_than_any_drive_sized,
+  more_than_strongest_cords,
+  factors_start_at_one,
+  beyond_makers_factors,
+  more_than_one_stage,
+  power_torque_above,  // {1} {2} {3} {i1}
+  power_torque_below,  // {1} {2} {3} {i1}
+  give_speed_or_more,  // {1}
+  give_power_or_more,  // {1}
+  power_or_torque,
+  power_and_torque,
+  give_power_or_torque,
+  no_such_table,             // {1} {2}
+  use_table,                 // {1:or}
+  no_tooth_force_published,  // {1}
+  give_makers_table,
+  give_makers_tooth_force,
+  not_a_table_width,          // {1} {2} {3}
+  give_widths,                // {1:or}
+  tooth_force_fallen,         // {1} {i1} {i2}
+  drive_at_or_less_or_force,  // {1}
+  lower_speed_or_force,
+  load_too_large_to_hold,       // {1} {i1}
+  belt_faster_than_allowed,     // {1} {2} {3}
+  drive_at_or_less_or_smaller,  // {1}
+  turns_above_table,            // {1} {i1} {i2}
+  continue_table_or_force,
+  no_width_carries_pull,  // {1} {2} {3} {4} {i1} {i2} {i3}
+  its_cords,              // {1}
+  width_asked_too_weak,   // {1} {2} {3} {4}
+  give_wider_belt,
+  speed_above_table_continued,  // {1} {i1} {i2}
+  no_mass_published,            // {1} {2}
+  welded_rule_borrowed,         // {1}
+  peak_not_carried,             // {1} {2} {3} {4} {5}
+  give_wider_belt_or_larger_pulleys,
+  below_makers_smallest,       // {1} {2} {3} {i1}
+  centre_beyond_longest_belt,  // {1} {2} {3} {4}
+  give_window_up_to,           // {1}
+  ratio_or_driven,
+  ratio_and_driven,
+  give_ratio_or_driven,
+  driven_ratio_outside,  // {1} {2} {3} {4}
+  give_driven_from,      // {1} {2}
+  window_reversed,       // {1} {2}
+  give_smaller_first,
+  not_a_tolerance,  // {1} {2}
+  give_tolerance_such_as,
+  not_a_count,  // {1} {2}
+  give_how_many_drives,
+  profile_left_out,  // {1} {i1}
+  no_profile_has_table,
+  no_profile_has_named_table,
+  give_a_profile,
+  no_width_carries_any,
+  allow_larger_pulleys,
+  no_drive_fits_window,
+  widen_window,
+  // The companion's words for the same refusals and warnings, naming its options.
+  option_value_above,                  // {1} {2} {3} {4} {i1}
+  option_value_below,                  // {1} {2} {3} {4} {i1}
+  option_power_torque_above,           // {1} {2} {3} {i1}
+  option_power_torque_below,           // {1} {2} {3} {i1}
+  give_option_or_more,                 // {1} {2}
+  give_rpm_option_or_less_or_smaller,  // {1}
+  give_extrapolate_or_file,
+  give_rpm_option_or_less_or_file,  // {1}
+  lower_speed_or_file,
+  give_makers_tooth_force_option,
+  give_makers_table_option,
+  table_option_unknown,      // {1} {2} {3:list}
+  belt_width_option_not_in,  // {1} {2} {3}
+  give_list,                 // {1:or}
+  give_wider_belt_width_option,
+  give_wider_belt_width_or_larger,
+  centre_max_option_beyond,  // {1} {2} {3} {4}
+  give_max_up_to,            // {1}
+  widen_window_options,
+  driven_rpm_option_outside,        // {1} {2} {3} {4}
+  centre_option_reversed,           // {1}
+  tolerance_option_not_percentage,  // {1} {2}
+  count_option_not_whole,           // {1} {2}
+  give_profile_option,
+
   // The companion's command line.
   unknown_option,                // the option (quoted)
   unknown_option_before_equals,  // the option (quoted)
@@ -136,6 +238,8 @@ struct Message {
       : id(which), args(std::move(numbers)), inner(std::move(within)) {}
   Message(std::string text) : args{std::move(text)} {}  // NOLINT: a text as given
   Message(const char* text) : args{text} {}             // NOLINT: a text as given
+
+  bool operator==(const Message&) const = default;
 
   // No message: the remedy of a refusal that has none.
   bool empty() const { return id == MessageId::as_given && (args.empty() || args[0].empty()); }

@@ -44,44 +44,12 @@ std::optional<double> read_signed_length(std::string_view utf8, std::string_view
 std::optional<double> read_positive(std::string_view utf8, std::string_view what,
                                     std::string_view unit, std::string& error,
                                     std::string_view example) {
-  std::string cp936;
-  const std::optional<double> value = read_number(utf8, cp936);
-  const std::string head = std::string(what) + " " + quoted(utf8);
-  const std::string what_to_do = ": give " + std::string(unit.empty() ? "a number" : unit) +
-                                 ", such as " + std::string(example);
-  if (!value) {
-    error = head + " is not a number" + what_to_do;
-  } else if (!std::isfinite(*value)) {
-    error = head + " is too large" + what_to_do;
-  } else if (!(*value > 0)) {
-    error = head + " is not above zero" + what_to_do;
-  } else {
-    return *value;
-  }
-  return std::nullopt;
+  return taken(tandrel::read_positive(utf8, what, unit, Input::none, example), error);
 }
 
-std::optional<double> read_bounded(std::string_view utf8, std::string_view what,
-                                   std::string_view unit, const Bounds& bounds,
+std::optional<double> read_limited(std::string_view utf8, std::string_view what, Input input,
                                    std::string& error) {
-  const auto refuse = [&](const char* side, double limit, std::string_view why, const char* way) {
-    // The limits are round numbers: as a table writes them, trailing zeros dropped.
-    const std::string number = drawing::rounded_text(limit, 6);
-    error = std::string(what) + " " + quoted(utf8) + " is " + side + " " + number +
-            (unit.empty() ? "" : " ") + std::string(unit) + ", " + std::string(why) + ": give " +
-            number + " or " + way;
-  };
-  // Too large to hold is above the limit too.
-  std::string cp936;
-  if (const std::optional<double> number = read_number(utf8, cp936);
-      number && *number > bounds.most) {
-    refuse("above", bounds.most, bounds.above, "less");
-    return std::nullopt;
-  }
-  const std::optional<double> value = read_positive(utf8, what, unit, error, bounds.example);
-  if (!value || !(*value < bounds.least)) return value;
-  refuse("below", bounds.least, bounds.below, "more");
-  return std::nullopt;
+  return taken(tandrel::read_limited(utf8, what, input), error);
 }
 
 const Profile* read_profile(std::string_view utf8, std::string& error) {

@@ -3,12 +3,12 @@
 // do when one cannot be taken.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "calc/answer.h"
 #include "calc/profiles.h"
 #include "domain/solid_answers.h"
 #include "domain/typed_values.h"
@@ -25,39 +25,17 @@ std::optional<double> read_length(std::string_view utf8, std::string_view what, 
 std::optional<double> read_signed_length(std::string_view utf8, std::string_view what,
                                          std::string& error);
 
-// A value above zero in `unit`; `what` names it in the message ("--power").
-//   ("0.75", "--power", "kW") -> 0.75;  "0", "-1", "abc", "1e999" -> nothing, with `error`
-//   "--power '0' is not above zero: give kW, such as 0.75"
+// The domain's readers of a value above zero and of a value within its limits
+// (domain/typed_values.h), their refusal in the companion's language in `error`:
+//   read_positive("0", "--power", "kW", error) -> nothing,
+//     "--power '0' is not above zero: give kW, such as 0.75"
+//   read_limited("1e308", "--rpm", Input::speed, error) -> nothing,
+//     "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: give 100000 or less"
 std::optional<double> read_positive(std::string_view utf8, std::string_view what,
                                     std::string_view unit, std::string& error,
                                     std::string_view example = "0.75");
-
-// What read_bounded takes: from `least` (above zero when 0) to `most`, why no less and no more
-// is taken, and a value it takes for the message when the text is no number.
-struct Bounds {
-  double least;
-  double most;
-  std::string_view below;
-  std::string_view above;
-  std::string_view example;
-};
-
-// A value above zero in `unit` (may be empty), within `bounds`, whose limits are round numbers
-// of at most 6 decimals (written as tables write them, trailing zeros dropped).
-//   ("1e308", "--rpm", "rpm", {0, 100000, "", "faster than any toothed belt runs"}) -> nothing,
-//   "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: give 100000 or less"
-std::optional<double> read_bounded(std::string_view utf8, std::string_view what,
-                                   std::string_view unit, const Bounds& bounds, std::string& error);
-
-// The first value from `from` on, stepping by one in the double's last place towards
-// `direction`, for which `taken` holds (at most 64 steps): a limit divided out is a bit off
-// either way, and a remedy must be a value that is taken.
-template <typename Taken>
-double nudged(double from, double direction, Taken taken) {
-  double value = from;
-  for (int step = 0; step < 64 && !taken(value); ++step) value = std::nextafter(value, direction);
-  return value;
-}
+std::optional<double> read_limited(std::string_view utf8, std::string_view what, Input input,
+                                   std::string& error);
 
 // The profile of that name in any case ("t5" is T5; blanks count), or nothing with the
 // message below.

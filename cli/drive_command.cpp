@@ -252,7 +252,7 @@ std::string rows_text(const CommandLine& line, const Arguments& arguments,
                            : drive_table(answer.drive, answer.rows);
   }
   if (line.has("tsv")) return header + drive_load_tsv(answer.rows, sizings, *arguments.profile);
-  std::string text = drive_load_table(answer.drive, answer.rows, sizings, *arguments.sized);
+  std::string text = drive_load_table(answer.drive, answer.rows, sized, *arguments.sized);
   if (line.has("tension-card")) {
     for (std::size_t i = 0; i < answer.rows.size(); ++i) {
       text += "\n" + tension_card(answer.rows[i], sized.ruled[i], *arguments.profile);
@@ -263,11 +263,9 @@ std::string rows_text(const CommandLine& line, const Arguments& arguments,
 
 void print_warnings(const Arguments& arguments, const DriveAnswer& answer,
                     const SizedDrive& sized) {
-  for (const DriveWarning& warning : answer.warnings) print_warning(in_language(warning.text));
+  for (const Warning& warning : answer.warnings) print_warning(in_language(warning.message));
   if (arguments.sized) {
-    for (const std::string& message : load_warnings(answer.drive, sized, arguments.sized->tables)) {
-      print_warning(message);
-    }
+    for (const Warning& warning : sized.warnings) print_warning(load_warning_text(warning));
   }
 }
 

@@ -120,7 +120,14 @@ Answer<DriveAnswer, DriveRefusal> answer_of(const drive::Drive& drive, drive::Pl
   }
   DriveAnswer answer{drive, std::move(plan.rows), {}, 0};
   for (const drive::Warning& warning : plan.warnings) {
-    answer.warnings.push_back({warning, warning_text(drive, warning)});
+    const auto row = std::find_if(answer.rows.begin(), answer.rows.end(), [&](const drive::Row& r) {
+      return r.belt_teeth == warning.belt_teeth;
+    });
+    const bool of_a_row =
+        warning.kind == drive::Warning::Kind::few_teeth_in_mesh && row != answer.rows.end();
+    answer.warnings.push_back(
+        {warning_text(drive, warning),
+         of_a_row ? static_cast<std::size_t>(row - answer.rows.begin()) : no_row});
   }
   if (belt_teeth == 0) {
     for (std::size_t i = 1; i < answer.rows.size(); ++i) {

@@ -28,13 +28,6 @@ struct DriveRefusal : Refusal {
   drive::Drive drive{};  // the pulleys as asked for (unset for pulley_cannot_be_made)
 };
 
-// A weak drive: still built, worth a warning. `text` is the warning as a message, with the
-// advice that helps (lengthening the centre distance only where it can help).
-struct DriveWarning {
-  drive::Warning what;
-  Message text;
-};
-
 struct DriveAnswer {
   // Both pulleys (tooth count, pitch diameter z·p/π, the window's da), the belt's pitch and the
   // touching limit (da1 + da2)/2, at or below which the pulleys would touch.
@@ -42,7 +35,10 @@ struct DriveAnswer {
   // The belts, shortest first: teeth, pitch length, exact centre distance, wrap and teeth in mesh
   // on the smaller pulley.
   std::vector<drive::Row> rows;
-  std::vector<DriveWarning> warnings;
+  // A weak drive, still given: fewer teeth in mesh than the belt makers ask for on a row (with
+  // the advice that helps: a longer centre distance only where it can), a pulley below its
+  // profile's usual minimum (the drive as a whole).
+  std::vector<Warning> warnings;
   // The row a picture shows: for a centre distance, the belt nearest it.
   std::size_t drawn_row = 0;
 };

@@ -7,13 +7,33 @@
 
 #include "calc/convert.h"
 #include "calc/full_width.h"
+#include "domain/load_answers.h"
 #include "domain/messages.h"
 #include "domain/pulley_answers.h"
 #include "domain/quoted.h"
+#include "drawing/number_text.h"
 #include "encoding/cp936.h"
 
 namespace tandrel {
 namespace {
+
+// A load's value's unit and an example of it, for the message when its text is no number.
+std::pair<std::string_view, std::string> load_value_words(Input input) {
+  switch (input) {
+    case Input::power:
+      return {"kW", "0.75"};
+    case Input::speed:
+    case Input::driven_speed:
+      return {"rpm", "1400"};
+    case Input::torque:
+    case Input::peak_torque:
+      return {"N·m", "5"};
+    case Input::service_factor:
+      return {"", drawing::number_text(load::default_service_factor)};
+    default:
+      return {"", "2.5"};  // the ratio
+  }
+}
 
 // A value the user typed that the domain never takes: the front end treats it as a bad value.
 Refusal bad_value(Message reason, Input concerns) {
@@ -28,6 +48,52 @@ std::optional<double> read_number(std::string_view utf8, std::string& cp936) {
   if (cp936.find('\0') != std::string::npos) return std::nullopt;
   if (!is_one_number(fold_full_width(cp936))) return std::nullopt;
   return text_to_real(cp936);
+}
+
+Answer<double> read_positive(std::string_view utf8, std::string_view what, std::string_view unit,
+                             Input concerns, std::string_view example) {
+  std::string cp936;
+  const std::optional<double> value = read_number(utf8, cp936);
+  MessageId why = MessageId::value_not_number;
+  if (!value) {
+    why = MessageId::value_not_number;
+  } else if (!std::isfinite(*value)) {
+    why = MessageId::value_too_large;
+  } else if (!(*value > 0)) {
+    why = MessageId::value_not_positive;
+  } else {
+    return *value;
+  }
+  const Message unit_words = unit.empty()            ? Message(MessageId::unit_number)
+                             : unit == "millimetres" ? Message(MessageId::unit_millimetres)
+                                                     : Message(std::string(unit));
+  return bad_value({why, {std::string(what), quoted(utf8), std::string(example)}, {unit_words}},
+                   concerns);
+}
+
+Answer<double> read_limited(std::string_view utf8, std::string_view what, Input input) {
+  // The limit's refusal with the value named as given: "--rpm '1e308' is above ...".
+  const auto named = [&](const LoadRefusal& refusal) -> Refusal {
+    const MessageId id = refusal.reason.id == MessageId::value_above
+                             ? MessageId::option_value_above
+                             : MessageId::option_value_below;
+    const std::vector<std::string>& args = refusal.reason.args;
+    return {{id, {std::string(what), quoted(utf8), args.at(1), args.at(2)}, refusal.reason.inner},
+            refusal.remedy,
+            input,
+            Refused::beyond_limit};
+  };
+  // Too large to hold is above the limit too.
+  std::string cp936;
+  if (const std::optional<double> number = read_number(utf8, cp936)) {
+    const auto refusal = limit_refusal(input, *number);
+    if (refusal && refusal->kind == LoadRefusal::Kind::above_limit) return named(*refusal);
+  }
+  const auto [unit, example] = load_value_words(input);
+  Answer<double> value = read_positive(utf8, what, unit, input, example);
+  if (!value) return value;
+  if (const auto refusal = limit_refusal(input, *value)) return named(*refusal);
+  return value;
 }
 
 Answer<ToothCount> read_tooth_count(std::string_view utf8, Input concerns) {

@@ -39,6 +39,22 @@ Answer<double> read_length(std::string_view utf8, std::string_view what, Input c
 // read_length.  "-0.1" -> -0.1,  "0.2" -> 0.2;  "--0.1", "abc" -> refused
 Answer<double> read_signed_length(std::string_view utf8, std::string_view what, Input concerns);
 
+// A value above zero in `unit` ("kW", "rpm", "N·m"; "millimetres" and "" (a number) are
+// worded in the message's language); `what` names it in the message, which offers `example`.
+//   ("0.75", "--power", "kW") -> 0.75;  "0", "-1", "abc", "1e999" -> refused:
+//   "--power '0' is not above zero: give kW, such as 0.75"
+Answer<double> read_positive(std::string_view utf8, std::string_view what, std::string_view unit,
+                             Input concerns, std::string_view example = "0.75");
+
+// A value of a load's `input` above zero and within the domain's limits for it
+// (domain/load_answers.h: limit_refusal), read as read_positive reads it in its unit with an
+// example the domain takes (Input::power kW 0.75, speed rpm 1400, torque and peak_torque N·m 5,
+// service_factor 1.4, ratio 2.5); a text too large to hold is above the limit too. Refused with
+// `what` and the text as given named.
+//   ("1e308", "--rpm", Input::speed) -> refused,
+//   "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: give 100000 or less"
+Answer<double> read_limited(std::string_view utf8, std::string_view what, Input input);
+
 // The value of a text that is one number (blanks around it allowed), read as the window reads
 // it, with its code page 936 form in `cp936`; nothing for any other text.
 std::optional<double> read_number(std::string_view utf8, std::string& cp936);

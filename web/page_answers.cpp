@@ -59,6 +59,20 @@ const char* input_name(Input input) {
       return "ratio";
     case Input::size:
       return "size";
+    case Input::torque:
+      return "torque";
+    case Input::peak_torque:
+      return "peak_torque";
+    case Input::service_factor:
+      return "service_factor";
+    case Input::table:
+      return "table";
+    case Input::driven_speed:
+      return "driven_speed";
+    case Input::ratio_tolerance:
+      return "ratio_tolerance";
+    case Input::count:
+      return "count";
   }
   return "none";
 }

@@ -108,10 +108,13 @@ function tsvRows([command, ...rest], locale) {
   return companion([command, "--tsv", ...rest], locale).out.map((line) => line.split("\t"));
 }
 
-// A refusal's reason as the companion words it: its line up to the remedy (the page words the
-// remedy in its own terms, without the companion's options).
+// A refusal's reason and its remedy: its line up to the last colon and after it. The page words
+// the domain's remedies; the companion names its options in some of them.
 function reasonOf(line) {
   return line.slice(0, Math.max(line.lastIndexOf("："), line.lastIndexOf(": ")));
+}
+function remedyOf(line) {
+  return line.slice(reasonOf(line).length + 1).trim();
 }
 
 // The page has no command line to run: only the domain's calls are bound.
@@ -190,8 +193,9 @@ const drives = [
   ["20", "x", "centre", "-5", "", ""],         // messages at both fields
   ["20", "40", "belt", "90.5", "", ""],
   ["20", "50", "centre", "350", "0.75", "1400"],  // sized for its load
-  ["20", "50", "centre", "350", "x", "1400"],     // the companion's message at the power field
-  ["20", "50", "centre", "350", "0.75", ""],      // the speed is needed
+  ["20", "50", "centre", "350", "x", "1400"],     // the domain's message at the power field
+  ["20", "50", "centre", "350", "0.75", "1e308"], // beyond every belt's speed, at the speed field
+  ["20", "50", "centre", "350", "0.75", "", "rpm"],  // the speed is needed
 ];
 
 async function driveGroup(browser) {
@@ -219,9 +223,15 @@ async function driveGroup(browser) {
       check(`${name}: head`, table.head.length, want[0].length);
       check(`${name}: head's units`, table.head.includes("中心距 mm") && table.head.includes("包角 °"), true);
     }
-    if (run.status === 2) {
+    if (run.status === 2 && !refusedAt) {
       const messages = await fieldMessages(page, ["z1", "z2", by, "power", "rpm"]);
       check(`${name}: field messages`, messages.includes(run.err[0]), true);
+      continue;
+    }
+    if (run.status === 2) {
+      // The companion asks for its option; the page says what the field needs, in its words.
+      check(`${name}: message at its field`, (await text(page, `#${refusedAt}-message`)) !== "", true);
+      check(`${name}: field marked`, await page.locator(`#${refusedAt}`).getAttribute("aria-invalid"), "true");
       continue;
     }
     if (refusedAt) {
@@ -383,13 +393,24 @@ async function designGroup(browser) {
     if (d.profile) args.push("--profile", d.profile);
     if (d.count) args.push("--count", d.count);
     const want = companion(args);
-    check(`${name}: rows`, await text(page, "#design-table"), want.out.join("\n"));
+    const table = await tableOf(page, "#design-table");
+    check(`${name}: rows`, JSON.stringify(table.rows),
+          JSON.stringify(want.status === 0 ? tsvRows(args) : []));
+    if (want.status === 0) {
+      check(`${name}: head`, table.head.length, table.rows[0].length);
+      check(`${name}: head's units`, table.head.includes("传动比") && table.head.includes("中心距 mm"), true);
+    }
     if (want.status === 2) {
+      // At its field: the companion's own message, or the domain's with the same remedy where
+      // the companion names its option in the reason.
       const ids = ["load", "rpm", "speed", "centre-min", "centre-max", "count"];
       const messages = await fieldMessages(page, ids.map((id) => `design-${id}`));
-      check(`${name}: field messages`, messages.includes(want.err[0]), true);
+      check(`${name}: field messages`, messages.some((m) => m === want.err[0] ||
+                                                     remedyOf(m) === remedyOf(want.err[0])), true);
     } else {
-      check(`${name}: note`, await text(page, "#design-note"), want.err.join("\n"));
+      // The warnings' reasons are the companion's; their remedies the domain's.
+      const note = await text(page, "#design-note");
+      check(`${name}: note`, note.split("\n").map(reasonOf).join("\n"), want.err.map(reasonOf).join("\n"));
     }
   }
   return problems;
