@@ -86,6 +86,48 @@ TEST(ReadLength, ReadsLengthsAndSignedLengths) {
             "--fit '-0.1' is negative: give zero or more millimetres");
 }
 
+TEST(ReadPositive, WordsTheUnitInTheMessagesLanguage) {
+  EXPECT_EQ(*read_positive("0.75", "--power", "kW", Input::power), 0.75);
+  const struct {
+    const char* typed;
+    const char* unit;
+    const char* english;
+    const char* chinese;
+  } refused[] = {
+      {"0", "kW", "--power '0' is not above zero: give kW, such as 0.75",
+       "--power '0' 不大于零：请给出 kW，如 0.75"},
+      {"x", "millimetres", "--power 'x' is not a number: give millimetres, such as 0.75",
+       "--power 'x' 不是数字：请给出 毫米数，如 0.75"},
+      {"1e999", "", "--power '1e999' is too large: give a number, such as 0.75",
+       "--power '1e999' 过大：请给出 数值，如 0.75"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    const auto value = read_positive(c.typed, "--power", c.unit, Input::power);
+    ASSERT_FALSE(value);
+    EXPECT_EQ(value.refusal().concerns, Input::power);
+    EXPECT_EQ(english(value.refusal()), c.english);
+    EXPECT_EQ(render(value.refusal(), Language::chinese), c.chinese);
+  }
+}
+
+TEST(ReadLimited, HoldsALoadsValueToItsLimits) {
+  EXPECT_EQ(*read_limited("1400", "--rpm", Input::speed), 1400);
+  const auto fast = read_limited("1e308", "--rpm", Input::speed);
+  ASSERT_FALSE(fast);
+  EXPECT_EQ(fast.refusal().concerns, Input::speed);
+  EXPECT_EQ(english(fast.refusal()),
+            "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: give 100000 or "
+            "less");
+  // Too large to hold is above the limit as well, not merely too large.
+  EXPECT_EQ(english(read_limited("1e999", "--rpm", Input::speed).refusal())
+                .rfind("--rpm '1e999' is above 100000 rpm", 0),
+            0u);
+  // Each value's own unit and example where the text is no number.
+  EXPECT_EQ(english(read_limited("x", "--torque", Input::torque).refusal()),
+            "--torque 'x' is not a number: give N·m, such as 5");
+}
+
 TEST(TypedWindowTexts, AreTheWindowsTextsForAUtf8Count) {
   const Profile& t5 = *find_profile("T5");
   const auto full_width = typed_window_texts(t5, "\uFF12\uFF11");
