@@ -193,6 +193,7 @@ const drives = [
   ["20", "x", "centre", "-5", "", ""],         // messages at both fields
   ["20", "40", "belt", "90.5", "", ""],
   ["20", "50", "centre", "350", "0.75", "1400"],  // sized for its load
+  ["9", "40", "centre", "150", "0.75", "1400"],   // the drive's warnings, then the load's
   ["20", "50", "centre", "350", "x", "1400"],     // the domain's message at the power field
   ["20", "50", "centre", "350", "0.75", "1e308"], // beyond every belt's speed, at the speed field
   ["20", "50", "centre", "350", "0.75", "", "rpm"],  // the speed is needed
