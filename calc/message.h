@@ -108,6 +108,8 @@ enum class MessageId {
   give_shaft_such_as,              // the profile's usual bore
   hub_size_zero,                   // the hub's diameter, its length
   give_hub_such_as,                // the profile's usual hub: diameter, length
+  hub_not_pair,                    // the value's name ("--hub"), the text given
+  give_hub_pair_such_as,           // the profile's usual hub: diameter, length
   set_screw_needs_hub,             //
   give_hub_or_no_set_screw,        //
   mesh_beyond_limits,              //

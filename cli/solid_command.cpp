@@ -169,7 +169,8 @@ std::optional<int> read_set_screw(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o) {
+std::optional<int> read_options(const CommandLine& line, const Profile& profile,
+                                solid::PulleyOptions& o) {
   std::string error;
   const auto length = [&](std::string_view name, std::optional<double>& into) -> bool {
     const std::string* text = line.value(name);
@@ -205,13 +206,9 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
     o.hub = false;
   }
   if (const std::string* text = line.value("hub")) {
-    const size_t colon = text->find(':');
-    if (colon == std::string::npos) return bad("--hub '" + *text + "': give DIAMETER:LENGTH");
-    const auto diameter = read_length(text->substr(0, colon), "the hub's diameter", error);
-    if (!diameter) return bad(error);
-    const auto hub_length = read_length(text->substr(colon + 1), "the hub's length", error);
-    if (!hub_length) return bad(error);
-    o.hub_size = solid::Hub{*diameter, *hub_length};
+    const auto hub = read_hub_size(*text, "--hub", profile);
+    if (!hub) return bad(refusal_in_language(hub.refusal()));
+    o.hub_size = *hub;
   }
   return std::nullopt;
 }
@@ -229,7 +226,7 @@ std::optional<int> read_request(const CommandLine& line, Request& request) {
   auto teeth = read_tooth_count(line.operands[1], error);
   if (!teeth) return bad(error);
   request.teeth = std::move(*teeth);
-  return read_options(line, request.options);
+  return read_options(line, *request.profile, request.options);
 }
 
 std::string summary(const Request& r, const SolidFile& file) {

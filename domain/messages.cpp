@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 197> table{{
+constexpr std::array<MessageTexts, 199> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -178,6 +178,9 @@ constexpr std::array<MessageTexts, 197> table{{
      "直径 {1} 毫米、长 {2} 毫米的轮毂不是轮毂"},
     {give_hub_such_as, "give a diameter and length above 0, such as {1}:{2}",
      "请给出大于 0 的直径和长度，如 {1}:{2}"},
+    {hub_not_pair, "{1} {2} is not a diameter and a length", "{1} {2} 不是直径与长度"},
+    {give_hub_pair_such_as, "give DIAMETER:LENGTH in mm, such as {1}:{2}",
+     "请按 直径:长度 给出毫米数，如 {1}:{2}"},
     {set_screw_needs_hub, "a set screw needs a hub", "紧定螺钉需要轮毂"},
     {give_hub_or_no_set_screw, "give a hub, or no set screw", "请加上轮毂，或不用紧定螺钉"},
 

@@ -13,6 +13,7 @@
 #include "domain/quoted.h"
 #include "drawing/number_text.h"
 #include "encoding/cp936.h"
+#include "solid/printed_pulley.h"
 
 namespace tandrel {
 namespace {
@@ -137,6 +138,28 @@ Answer<double> read_signed_length(std::string_view utf8, std::string_view what, 
   Answer<double> length = read_length(negative ? utf8.substr(1) : utf8, what, concerns);
   if (length && negative) *length = -*length;
   return length;
+}
+
+Answer<solid::Hub> read_hub_size(std::string_view utf8, std::string_view what,
+                                 const Profile& profile) {
+  const solid::Hub usual = solid::default_hub(profile, profile.hub.bore);
+  const std::string diameter_example = drawing::number_text(usual.diameter);
+  const std::size_t colon = utf8.find(':');
+  if (colon == std::string_view::npos) {
+    return Refusal{
+        {MessageId::hub_not_pair, {std::string(what), quoted(utf8)}},
+        {MessageId::give_hub_pair_such_as, {diameter_example, drawing::number_text(usual.length)}},
+        Input::hub,
+        Refused::beyond_limit};
+  }
+  const std::string name(what);
+  const auto diameter =
+      read_length(utf8.substr(0, colon), name + " DIAMETER", Input::hub, diameter_example);
+  if (!diameter) return diameter.refusal();
+  const auto length = read_length(utf8.substr(colon + 1), name + " LENGTH", Input::hub,
+                                  drawing::number_text(usual.length));
+  if (!length) return length.refusal();
+  return solid::Hub{*diameter, *length};
 }
 
 Message unknown_profile_message(std::string_view given) {

@@ -13,6 +13,7 @@
 #include "calc/answer.h"
 #include "calc/profiles.h"
 #include "calc/window_numbers.h"
+#include "solid/pulley_solid.h"
 
 namespace tandrel {
 
@@ -54,6 +55,14 @@ Answer<double> read_positive(std::string_view utf8, std::string_view what, std::
 //   ("1e308", "--rpm", Input::speed) -> refused,
 //   "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: give 100000 or less"
 Answer<double> read_limited(std::string_view utf8, std::string_view what, Input input);
+
+// A hub typed as DIAMETER:LENGTH, each a length in millimetres as read_length reads it, `what`
+// naming it in the messages ("--hub"), which offer the profile's usual hub. Refused
+// (Input::hub) for a text without its colon, or a half that is no length.
+//   ("14:10", "--hub") -> {14, 10};  "13" -> "--hub '13' is not a diameter and a length: give
+//   DIAMETER:LENGTH in mm, such as 14:10" (T5)
+Answer<solid::Hub> read_hub_size(std::string_view utf8, std::string_view what,
+                                 const Profile& profile);
 
 // The value of a text that is one number (blanks around it allowed), read as the window reads
 // it, with its code page 936 form in `cp936`; nothing for any other text.

@@ -40,7 +40,7 @@ val window_results(const std::string& profile_name, const std::string& teeth) {
 
 // A field's text read by the domain's readers (domain/typed_values.h): {value}, or {message}
 // when it cannot be taken. `kind` names the field as the messages name it: "teeth", "belt",
-// "fit", or a length ("kerf", "bore", "centre", "belt-width", "tolerance", "hub").
+// "fit", or a length ("kerf", "bore", "centre", "belt-width", "tolerance").
 val read_field(const std::string& kind, const std::string& text) {
   const bool count = kind == "teeth" || kind == "belt";
   const std::string what = "--" + kind;
@@ -61,6 +61,21 @@ val read_field(const std::string& kind, const std::string& text) {
     result.set("value", *length);
   } else {
     result.set("message", shown(length.refusal().reason));
+  }
+  return result;
+}
+
+// The hub's field, DIAMETER:LENGTH, read for the profile: {diameter, length} or {message}.
+val read_hub(const std::string& profile_name, const std::string& text) {
+  val result = val::object();
+  const Profile* profile = find_profile(profile_name);
+  if (!profile) return result;
+  const auto hub = read_hub_size(text, "--hub", *profile);
+  if (hub) {
+    result.set("diameter", hub->diameter);
+    result.set("length", hub->length);
+  } else {
+    result.set("message", refusal_text(hub.refusal()));
   }
   return result;
 }
@@ -227,6 +242,7 @@ void set_language(const std::string& code) {
 EMSCRIPTEN_BINDINGS(tandrel) {
   emscripten::function("windowResults", &window_results);
   emscripten::function("readField", &read_field);
+  emscripten::function("readHub", &read_hub);
   emscripten::function("pulleyFile", &pulley_file);
   emscripten::function("printedPulley", &printed_pulley_file);
   emscripten::function("solidSummary", &printed_pulley_summary);

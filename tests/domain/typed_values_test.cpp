@@ -128,6 +128,34 @@ TEST(ReadLimited, HoldsALoadsValueToItsLimits) {
             "--torque 'x' is not a number: give N·m, such as 5");
 }
 
+TEST(ReadHubSize, ReadsDiameterAndLengthOfferingTheProfilesHub) {
+  const Profile& t5 = *find_profile("T5");
+  const auto hub = read_hub_size("14:10", "--hub", t5);
+  ASSERT_TRUE(hub);
+  EXPECT_EQ(hub->diameter, 14);
+  EXPECT_EQ(hub->length, 10);
+  const struct {
+    const char* typed;
+    const char* english;
+    const char* chinese;
+  } refused[] = {
+      {"13", "--hub '13' is not a diameter and a length: give DIAMETER:LENGTH in mm, such as 13:10",
+       "--hub '13' 不是直径与长度：请按 直径:长度 给出毫米数，如 13:10"},
+      {"a:3", "--hub DIAMETER 'a' is not a number: give millimetres, such as 13",
+       "--hub DIAMETER 'a' 不是数字：请给出毫米数，如 13"},
+      {"13:-1", "--hub LENGTH '-1' is negative: give zero or more millimetres",
+       "--hub LENGTH '-1' 为负数：请给出零或更大的毫米数"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    const auto size = read_hub_size(c.typed, "--hub", t5);
+    ASSERT_FALSE(size);
+    EXPECT_EQ(size.refusal().concerns, Input::hub);
+    EXPECT_EQ(english(size.refusal()), c.english);
+    EXPECT_EQ(render(size.refusal(), Language::chinese), c.chinese);
+  }
+}
+
 TEST(TypedWindowTexts, AreTheWindowsTextsForAUtf8Count) {
   const Profile& t5 = *find_profile("T5");
   const auto full_width = typed_window_texts(t5, "\uFF12\uFF11");

@@ -265,6 +265,7 @@ const solids = [
   { profile: "T5", teeth: "12", width: "6", flanges: "1", hub: false, shaft: "5", fit: "0.2", tolerance: "0.05" },
   { profile: "T5", teeth: "12", flanges: "0", hubSize: "14:6", screw: "M3", fit: "-0.1", tolerance: "0.1" },
   { profile: "T5", teeth: "12", fit: "abc" },                     // the companion's message at the field
+  { profile: "T5", teeth: "12", hubSize: "13" },                  // no DIAMETER:LENGTH
   { profile: "T5", teeth: "12", width: "0", tolerance: "0.1", refusedAt: "belt-width" },  // no width
   { profile: "T5", teeth: "12", shaft: "0", tolerance: "0.1", refusedAt: "shaft" },       // no bore
   { profile: "T5", teeth: "12", hub: false, screw: "M4", refusedAt: "set-screw" },  // needs a hub
