@@ -12,6 +12,17 @@
 namespace tandrel {
 namespace {
 
+// A typed value refused as a bad value at `concerns`, in both languages' words.
+template <typename Value>
+void expect_refused(const Answer<Value>& answer, Input concerns, const char* english_text,
+                    const char* chinese_text) {
+  ASSERT_FALSE(answer);
+  EXPECT_EQ(answer.refusal().concerns, concerns);
+  EXPECT_EQ(answer.refusal().refused, Refused::beyond_limit);
+  EXPECT_EQ(english(answer.refusal()), english_text);
+  EXPECT_EQ(render(answer.refusal(), Language::chinese), chinese_text);
+}
+
 struct CountCase {
   const char* typed;
   int value;            // 0: refused
@@ -45,11 +56,7 @@ TEST(ReadToothCount, TakesWhatTheWindowReadsAsAWholeCount) {
       EXPECT_EQ(count->value, c.value);
       continue;
     }
-    ASSERT_FALSE(count);
-    EXPECT_EQ(count.refusal().concerns, Input::belt);
-    EXPECT_EQ(count.refusal().refused, Refused::beyond_limit);
-    EXPECT_EQ(english(count.refusal()), c.english);
-    EXPECT_EQ(render(count.refusal(), Language::chinese), c.chinese);
+    expect_refused(count, Input::belt, c.english, c.chinese);
   }
 }
 
@@ -76,11 +83,7 @@ TEST(ReadLength, ReadsLengthsAndSignedLengths) {
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.typed);
-    const auto length = read_length(c.typed, "--kerf", Input::kerf);
-    ASSERT_FALSE(length);
-    EXPECT_EQ(length.refusal().concerns, Input::kerf);
-    EXPECT_EQ(english(length.refusal()), c.english);
-    EXPECT_EQ(render(length.refusal(), Language::chinese), c.chinese);
+    expect_refused(read_length(c.typed, "--kerf", Input::kerf), Input::kerf, c.english, c.chinese);
   }
   EXPECT_EQ(english(read_signed_length("--0.1", "--fit", Input::fit).refusal()),
             "--fit '-0.1' is negative: give zero or more millimetres");
@@ -103,11 +106,8 @@ TEST(ReadPositive, WordsTheUnitInTheMessagesLanguage) {
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.typed);
-    const auto value = read_positive(c.typed, "--power", c.unit, Input::power);
-    ASSERT_FALSE(value);
-    EXPECT_EQ(value.refusal().concerns, Input::power);
-    EXPECT_EQ(english(value.refusal()), c.english);
-    EXPECT_EQ(render(value.refusal(), Language::chinese), c.chinese);
+    expect_refused(read_positive(c.typed, "--power", c.unit, Input::power), Input::power, c.english,
+                   c.chinese);
   }
 }
 
@@ -148,11 +148,7 @@ TEST(ReadHubSize, ReadsDiameterAndLengthOfferingTheProfilesHub) {
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.typed);
-    const auto size = read_hub_size(c.typed, "--hub", t5);
-    ASSERT_FALSE(size);
-    EXPECT_EQ(size.refusal().concerns, Input::hub);
-    EXPECT_EQ(english(size.refusal()), c.english);
-    EXPECT_EQ(render(size.refusal(), Language::chinese), c.chinese);
+    expect_refused(read_hub_size(c.typed, "--hub", t5), Input::hub, c.english, c.chinese);
   }
 }
 
