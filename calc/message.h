@@ -210,6 +210,34 @@ enum class MessageId {
   word_is_a_command,             // the word (quoted), the command
   unknown_command,               // the word (quoted), the command meant
   options_given_together,        // the one option, the other
+  // The companion's command line: values that are no number, file names, what is needed.
+  value_not_number_give,      // {1} {2} {3} {i1}
+  value_too_large_give,       // {1} {2} {3} {i1}
+  value_not_above_zero_give,  // {1} {2} {3} {i1}
+  unit_millimetres,
+  unit_a_number,
+  unit_in,             // {1}
+  needs_file_name,     // {1} {i1}
+  writes_svg_only,     // {1} {2} {i1}
+  cannot_tell_format,  // {1} {i1}
+  name_svg_or_stdout,
+  name_dxf_svg_or_stdout,
+  name_3mf_stl_step,
+  operands_needed,  // {1:and}
+  power_torque_needed,
+  rpm_needed,
+  centre_belt_needed,
+  ratio_driven_needed,
+  centre_window_needed,
+  centre_given_twice,
+  centre_not_min_max,  // {1}
+  belt_type_unknown,   // {1}
+  tooth_force_needs_profile,
+  header_is_for_tsv,
+  belt_width_is_for_drive,
+  tension_card_not_tsv,
+  tension_card_needs_load,
+  belt_option_value,  // {i1}
   // A text as given, in no table: the window's own texts, or one not yet in the table.
   as_given,  // the text
 };
