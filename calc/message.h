@@ -97,9 +97,44 @@ enum class MessageId {
   give_bore_up_to,                 // the largest bore
   flange_not_above_teeth,          // the flange, da
   solid_too_large,                 // across, high, the largest a printed pulley may be
-  mesh_beyond_limits,              //
-  cannot_compress_3mf,             //
-  write_stl_instead,               //
+  // The solid's values beyond its limits, the remedies listed, the plan's own numbers.
+  length_mm,  // {1}
+  no_finite_length,
+  tolerance_outside,      // {1} {i1} {i2}
+  give_range,             // {1} {i1}
+  fit_beyond_largest,     // {i1} {i2}
+  give_fit_from,          // {1} {2}
+  hub_long_beyond,        // {i1} {i2}
+  belt_wide_beyond,       // {i1} {i2}
+  bore_beyond,            // {i1} {i2}
+  hub_across_beyond,      // {i1} {i2}
+  give_hub_up_to_across,  // {1}
+  give_hub_up_to_long,    // {1}
+  give_belt_up_to_wide,   // {1}
+  give_narrower_belt_shorter_hub,
+  would_be_across,     // {1} {i1}
+  would_be_high,       // {1} {i1}
+  give_at_most_teeth,  // {1}
+  give_what,           // {i1}
+  listed_with,         // {i1} {i2}
+  or_none,             // {i1}
+  or_no_set_screw,     // {i1}
+  no_set_screw,
+  a_bore_up_to,      // {1}
+  a_hub_of_or_more,  // {1}
+  a_set_screw_of,    // {1}
+  face_not_length,
+  bore_not_length_above_zero,
+  fit_not_within_limit,
+  tolerance_outside_mm,  // {1} {2}
+  flanges_zero_to_two,
+  flange_not_length,
+  hub_not_length,
+  hole_not_length,
+  set_screw_needs_hub,
+  mesh_beyond_limits,   //
+  cannot_compress_3mf,  //
+  write_stl_instead,    //
 
   // Load sizing and the design search: values beyond their limits, the tables, the rows that
   // cannot be sized, the warnings on sized rows and the search's refusals.
