@@ -132,6 +132,8 @@ enum class MessageId {
   hub_not_length,
   hole_not_length,
   set_screw_needs_hub,
+  grooves_lean_past_axis,
+  give_more_teeth,
   mesh_beyond_limits,   //
   cannot_compress_3mf,  //
   write_stl_instead,    //

@@ -28,7 +28,8 @@ double nudged(double from, double direction, Taken taken) {
 }
 
 // What one input may be, and why no less and no more; the reasons are those beside the limits
-// in load/sizing.h and load/search.h. `least` 0: above zero.
+// in load/sizing.h and load/search.h. `least` 0: above zero, refused as not above zero (the
+// `below` reason is never said).
 struct Limits {
   Input input;
   double least;

@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 245> table{{
+constexpr std::array<MessageTexts, 247> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -207,6 +207,11 @@ constexpr std::array<MessageTexts, 245> table{{
     {hub_not_length, "the hub is not a length", "轮毂不是长度值"},
     {hole_not_length, "the set-screw hole is not a length", "紧定螺钉孔不是长度值"},
     {set_screw_needs_hub, "a set screw needs a hub", "紧定螺钉需要轮毂"},
+    {grooves_lean_past_axis,
+     "the grooves of so few teeth lean past the pulley's axis, so the teeth cannot be extruded as "
+     "one body",
+     "齿数如此之少，齿槽越过了带轮的轴线，齿无法拉伸成一个整体"},
+    {give_more_teeth, "give more teeth", "请给出更多的齿数"},
 
     {mesh_beyond_limits, "a point of the mesh lies beyond the limits", "网格中有点超出了限值"},
     {cannot_compress_3mf, "cannot compress the 3MF package", "无法压缩 3MF 文件包"},

@@ -298,7 +298,7 @@ SolidExtent solid_extent(const SolidPlan& plan) {
 std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out) {
   if (auto problem = check_numbers(plan)) return Refusal{std::move(*problem), {}};
   drawing::OutlineResult outline = drawing::construct_outline(plan.dimensions);
-  if (!outline.outline) return Refusal{std::move(outline.refusal), "", Input::teeth};
+  if (!outline.outline) return Refusal{std::move(outline.refusal), {}, Input::teeth};
   if (auto refusal = check_fit(plan)) return refusal;
   laid_out.at = place(plan);
   if (auto refusal = check_layout(plan, laid_out.at)) return refusal;
@@ -306,10 +306,7 @@ std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out) {
   laid_out.outline = plan.fit != 0 ? drawing::offset_contour(exact, -plan.fit / 2) : exact;
   laid_out.points = faceted(laid_out.outline, plan.tolerance);
   if (!star_shaped(laid_out.points)) {
-    return Refusal{
-        "the grooves of so few teeth lean past the pulley's axis, so the teeth "
-        "cannot be extruded as one body",
-        "give more teeth", Input::teeth};
+    return Refusal{MessageId::grooves_lean_past_axis, MessageId::give_more_teeth, Input::teeth};
   }
   return std::nullopt;
 }
