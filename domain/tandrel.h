@@ -39,7 +39,7 @@
 //      tandrel::drive_limits(*t5, 20, 40)->shortest_belt  -> 50, before any choice
 //      auto belt = tandrel::drive_for_belt(*t5, 20, 40, 90);
 //      std::string svg = tandrel::drive_svg(*belt);
-//      for (const tandrel::DriveWarning& w : belt->warnings) show(w.text);
+//      for (const tandrel::Warning& w : belt->warnings) show(render(w.message, language), w.row);
 //
 // Numbers as text: read a user's number as the window does with text_to_real (calc/convert.h);
 // write one with drawing::fixed_text or drawing::number_text (drawing/number_text.h).
@@ -63,15 +63,26 @@
 // to give instead where a value would do, and its kind: Refused::cannot_exist,
 // Refused::beyond_limit (a value beyond what the domain ever takes), Refused::not_written.
 //
-// 7. A load (domain/load_answers.h), its defaults and limits load/'s constants (load/sizing.h,
-//    load/search.h):
+// 7. A load (domain/load_answers.h), asked with the user's values; what is not given takes
+//    load/'s defaults (load/sizing.h: service factor 1.4, a welded endless belt, the profile's
+//    default table), and every value is held to load/'s limits:
 //
-//      auto sized = tandrel::size_drive(belt->drive, belt->rows, load, belt_tables);
+//      tandrel::LoadRequest load{.power = 0.75, .rpm = 1400};  // or .torque; .service_factor ...
+//      auto sized = tandrel::size_drive(belt->drive, belt->rows, load);
 //      sized->sizings[0].width.belt  -> the narrowest width that carries (welded endless by
 //                                       default: 6 teeth in mesh, half the cords' limit)
-//      sized->warnings               -> LoadWarning: the method's and the makers' rules' alike
-//      auto found = tandrel::design_drives(request);  // best first, or why none is found
-//      found.refusal().concerns  -> Input::centre (none fits the window) or Input::power
+//      sized->warnings               -> Warning{message, row}: the method's and the rules' alike
+//      load.rpm = 1e308;  size_drive(...).refusal()
+//        -> concerns Input::speed, Refused::beyond_limit, remedy "give 100000 or less",
+//           remedy_value 100000: a value the domain takes
+//
+//      tandrel::DesignQuery query{.load = load, .ratio = 2.5, .centre_min = 300,
+//                                 .centre_max = 400};  // every profile with a tooth force
+//      auto found = tandrel::design_drives(query);  // best first, or why none is found
+//      found->design.candidates[0]  -> T5 on 99 and 243 teeth (ratio within 2 %), a belt of
+//                                      319, 10 mm wide
+//      found->warnings              -> "T10 left out: no T10 tooth-force table is published ..."
+//      found.refusal().concerns     -> Input::centre (none fits the window) or Input::power
 #pragma once
 
 #include "calc/answer.h"
