@@ -22,11 +22,6 @@ enum class MessageId {
   length_not_number,       // the value's name ("--kerf"), the text given, a length it takes
   length_too_large,        // the value's name, the text given, a length it takes
   length_negative,         // the value's name, the text given
-  value_not_number,        // the value's name, the text given, a value it takes; inner: the unit
-  value_too_large,         // the value's name, the text given, a value it takes; inner: the unit
-  value_not_positive,      // the value's name, the text given, a value it takes; inner: the unit
-  unit_millimetres,        //
-  unit_number,             //
   below_usual_minimum,     // the profile, the teeth, the profile's usual minimum teeth
   drawn_all_the_same,      // the warning it follows
   built_all_the_same,      // the warning it follows
@@ -110,11 +105,47 @@ enum class MessageId {
   give_hub_such_as,                // the profile's usual hub: diameter, length
   hub_not_pair,                    // the value's name ("--hub"), the text given
   give_hub_pair_such_as,           // the profile's usual hub: diameter, length
-  set_screw_needs_hub,             //
   give_hub_or_no_set_screw,        //
-  mesh_beyond_limits,              //
-  cannot_compress_3mf,             //
-  write_stl_instead,               //
+  // The solid's values beyond its limits, the remedies listed, the plan's own numbers.
+  length_mm,  // {1}
+  no_finite_length,
+  tolerance_outside,      // {1} {i1} {i2}
+  give_range,             // {1} {i1}
+  fit_beyond_largest,     // {i1} {i2}
+  give_fit_from,          // {1} {2}
+  hub_long_beyond,        // {i1} {i2}
+  belt_wide_beyond,       // {i1} {i2}
+  bore_beyond,            // {i1} {i2}
+  hub_across_beyond,      // {i1} {i2}
+  give_hub_up_to_across,  // {1}
+  give_hub_up_to_long,    // {1}
+  give_belt_up_to_wide,   // {1}
+  give_narrower_belt_shorter_hub,
+  would_be_across,     // {1} {i1}
+  would_be_high,       // {1} {i1}
+  give_at_most_teeth,  // {1}
+  give_what,           // {i1}
+  listed_with,         // {i1} {i2}
+  or_none,             // {i1}
+  or_no_set_screw,     // {i1}
+  no_set_screw,
+  a_bore_up_to,      // {1}
+  a_hub_of_or_more,  // {1}
+  a_set_screw_of,    // {1}
+  face_not_length,
+  bore_not_length_above_zero,
+  fit_not_within_limit,
+  tolerance_outside_mm,  // {1} {2}
+  flanges_zero_to_two,
+  flange_not_length,
+  hub_not_length,
+  hole_not_length,
+  set_screw_needs_hub,
+  grooves_lean_past_axis,
+  give_more_teeth,
+  mesh_beyond_limits,   //
+  cannot_compress_3mf,  //
+  write_stl_instead,    //
 
   // Load sizing and the design search: values beyond their limits, the tables, the rows that
   // cannot be sized, the warnings on sized rows and the search's refusals.
@@ -225,6 +256,34 @@ enum class MessageId {
   word_is_a_command,             // the word (quoted), the command
   unknown_command,               // the word (quoted), the command meant
   options_given_together,        // the one option, the other
+  // The companion's command line: values that are no number, file names, what is needed.
+  value_not_number_give,      // {1} {2} {3} {i1}
+  value_too_large_give,       // {1} {2} {3} {i1}
+  value_not_above_zero_give,  // {1} {2} {3} {i1}
+  unit_millimetres,
+  unit_a_number,
+  unit_in,             // {1}
+  needs_file_name,     // {1} {i1}
+  writes_svg_only,     // {1} {2} {i1}
+  cannot_tell_format,  // {1} {i1}
+  name_svg_or_stdout,
+  name_dxf_svg_or_stdout,
+  name_3mf_stl_step,
+  operands_needed,  // {1:and}
+  power_torque_needed,
+  rpm_needed,
+  centre_belt_needed,
+  ratio_driven_needed,
+  centre_window_needed,
+  centre_given_twice,
+  centre_not_min_max,  // {1}
+  belt_type_unknown,   // {1}
+  tooth_force_needs_profile,
+  header_is_for_tsv,
+  belt_width_is_for_drive,
+  tension_card_not_tsv,
+  tension_card_needs_load,
+  belt_option_value,  // {i1}
   // A text as given, in no table: the window's own texts, or one not yet in the table.
   as_given,  // the text
 };

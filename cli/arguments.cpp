@@ -88,21 +88,20 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view tail) {
 
 std::optional<FileFormat> read_file_format(std::string_view path, std::string_view option,
                                            bool svg_only, std::string& error) {
-  const std::string what_to_do =
-      svg_only ? "name the file .svg, or give - for standard output"
-               : "name the file .dxf (for CAM and CAD) or .svg (a drawing), or give - for "
-                 "standard output";
+  const Message what_to_do =
+      svg_only ? MessageId::name_svg_or_stdout : MessageId::name_dxf_svg_or_stdout;
   if (path.empty()) {
-    error = std::string(option) + " needs a file name: " + what_to_do;
+    error = in_language({MessageId::needs_file_name, {std::string(option)}, {what_to_do}});
   } else if (path == "-" || ends_with_ignoring_case(path, ".svg")) {
     return FileFormat::svg;
   } else if (ends_with_ignoring_case(path, ".dxf") && !svg_only) {
     return FileFormat::dxf;
   } else if (svg_only) {
-    error = std::string(option) + " writes SVG, so " + quoted(path, whole_path) +
-            " will not do: " + what_to_do;
+    error = in_language({MessageId::writes_svg_only,
+                         {std::string(option), quoted(path, whole_path)},
+                         {what_to_do}});
   } else {
-    error = "cannot tell the format of " + quoted(path, whole_path) + ": " + what_to_do;
+    error = in_language({MessageId::cannot_tell_format, {quoted(path, whole_path)}, {what_to_do}});
   }
   return std::nullopt;
 }
@@ -113,21 +112,23 @@ std::optional<SolidFormat> read_solid_format(std::string_view path, std::string&
   if (ends_with_ignoring_case(path, ".step") || ends_with_ignoring_case(path, ".stp")) {
     return SolidFormat::step;
   }
-  error = (path.empty() ? std::string("-o needs a file name")
-                        : "cannot tell the format of " + quoted(path, whole_path)) +
-          ": name the file .3mf (for current slicers), .stl or .step (for CAD)";
+  const Message what_to_do = MessageId::name_3mf_stl_step;
+  error = in_language(
+      path.empty()
+          ? Message{MessageId::needs_file_name, {"-o"}, {what_to_do}}
+          : Message{MessageId::cannot_tell_format, {quoted(path, whole_path)}, {what_to_do}});
   return std::nullopt;
 }
 
 bool exactly_one_given(const std::string* first, std::string_view first_option,
-                       const std::string* second, std::string_view second_option,
-                       std::string_view needed, std::string& error) {
+                       const std::string* second, std::string_view second_option, MessageId needed,
+                       std::string& error) {
   if (!first != !second) return true;
   if (first) {
     error = in_language({MessageId::options_given_together,
                          {std::string(first_option), std::string(second_option)}});
   } else {
-    error = needed;
+    error = in_language(needed);
   }
   return false;
 }

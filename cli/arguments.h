@@ -60,12 +60,12 @@ using tandrel::SolidFormat;
 std::optional<SolidFormat> read_solid_format(std::string_view path, std::string& error);
 
 // Whether exactly one of two options was given (each nullptr when absent), named as the user
-// writes them; if not, `error` says both were given, or is `needed` when neither was.
+// writes them; if not, `error` says both were given, or is the message `needed` when neither was.
 //   (set, "--ratio", set, "--driven-rpm", ...) -> false, with `error`
 //   "--ratio and --driven-rpm given together: give one of them"
 bool exactly_one_given(const std::string* first, std::string_view first_option,
-                       const std::string* second, std::string_view second_option,
-                       std::string_view needed, std::string& error);
+                       const std::string* second, std::string_view second_option, MessageId needed,
+                       std::string& error);
 
 // "unknown profile 'T6': use T2.5, T5, T10 or T20"
 std::string unknown_profile_message(std::string_view given);

@@ -96,18 +96,18 @@ std::optional<Window> read_window(const CommandLine& line, std::string& error) {
   const std::string* text = line.value("centre");
   if (const std::string* center = line.value("center")) {
     if (text) {
-      error = "--centre given twice (once as --center)";
+      error = in_language(MessageId::centre_given_twice);
       return std::nullopt;
     }
     text = center;
   }
   if (!text) {
-    error = "--centre MIN:MAX needed: the centre distances the machine allows, in mm";
+    error = in_language(MessageId::centre_window_needed);
     return std::nullopt;
   }
   const std::size_t colon = text->find(':');
   if (colon == std::string::npos) {
-    error = "--centre '" + *text + "' is not MIN:MAX: give two distances in mm, such as 300:400";
+    error = in_language({MessageId::centre_not_min_max, {"'" + *text + "'"}});
     return std::nullopt;
   }
   const auto low =
@@ -128,8 +128,8 @@ std::optional<Window> read_window(const CommandLine& line, std::string& error) {
 bool read_ratio(const CommandLine& line, DesignQuery& query, std::string& error) {
   const std::string* ratio = line.value("ratio");
   const std::string* driven = line.value("driven-rpm");
-  if (!exactly_one_given(ratio, "--ratio", driven, "--driven-rpm",
-                         "--ratio I or --driven-rpm N2 needed", error)) {
+  if (!exactly_one_given(ratio, "--ratio", driven, "--driven-rpm", MessageId::ratio_driven_needed,
+                         error)) {
     return false;
   }
   if (ratio) {
@@ -161,7 +161,7 @@ bool read_profiles(const CommandLine& line, Settings& settings, std::string& err
     settings.query.profile = read_profile(*name, error);
     if (!settings.query.profile) return false;
   } else if (line.has("tooth-force")) {
-    error = "--tooth-force needs --profile: a tooth-force table is for one profile";
+    error = in_language(MessageId::tooth_force_needs_profile);
     return false;
   }
   return read_tooth_force_option(line, settings.input, error);
@@ -204,11 +204,11 @@ bool read_tolerance(const CommandLine& line, DesignQuery& query, std::string& er
 
 bool read_settings(const CommandLine& line, Settings& settings, std::string& error) {
   if (line.has("header") && !line.has("tsv")) {
-    error = "--header is for --tsv: the table has its own header";
+    error = in_language(MessageId::header_is_for_tsv);
     return false;
   }
   if (line.has("belt-width")) {
-    error = "--belt-width is for drive: design chooses the narrowest width that carries";
+    error = in_language(MessageId::belt_width_is_for_drive);
     return false;
   }
   std::optional<LoadInput> input = read_load_input(line, error);

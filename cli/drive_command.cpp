@@ -162,14 +162,14 @@ std::optional<Request> read_request(const CommandLine& line, std::string& error,
   const std::string* centre = line.value("centre");
   if (const std::string* center = line.value("center")) {
     if (centre) {
-      error = "--centre given twice (once as --center)";
+      error = in_language(MessageId::centre_given_twice);
       show_usage = true;
       return std::nullopt;
     }
     centre = center;
   }
   const std::string* belt = line.value("belt");
-  if (!exactly_one_given(centre, "--centre", belt, "--belt", "--centre MM or --belt TEETH needed",
+  if (!exactly_one_given(centre, "--centre", belt, "--belt", MessageId::centre_belt_needed,
                          error)) {
     show_usage = true;
     return std::nullopt;
@@ -184,7 +184,7 @@ std::optional<Request> read_request(const CommandLine& line, std::string& error,
     request.what = {DriveRequest::By::belt, *belt};
     const std::optional<ToothCount> teeth = read_tooth_count(*belt, error);
     if (!teeth) {
-      error = "--belt: " + error;
+      error = in_language({MessageId::belt_option_value, {}, {Message(error)}});
       return std::nullopt;
     }
     request.belt_teeth = teeth->value;
@@ -226,13 +226,12 @@ std::optional<Arguments> read_arguments(const CommandLine& line, std::string& er
     if (!arguments.sized) return std::nullopt;
   }
   if (line.has("header") && !line.has("tsv")) {
-    error = "--header is for --tsv: the table has its own header";
+    error = in_language(MessageId::header_is_for_tsv);
     return std::nullopt;
   }
   if (line.has("tension-card") && (!arguments.sized || line.has("tsv"))) {
-    error = arguments.sized ? "--tension-card is for the table: leave out --tsv"
-                            : "--tension-card needs the load: give --power KW or --torque NM "
-                              "with --rpm N";
+    error = in_language(arguments.sized ? MessageId::tension_card_not_tsv
+                                        : MessageId::tension_card_needs_load);
     return std::nullopt;
   }
   return arguments;

@@ -50,9 +50,7 @@ bool read_rule_options(const CommandLine& line, load::RuleOptions& rules, std::s
     } else if (*type == "open") {
       rules.belt_type = load::BeltType::open;
     } else {
-      error = "--belt-type '" + *type +
-              "' is not a belt type: give endless (welded, the default) or open (open length, "
-              "clamped)";
+      error = in_language({MessageId::belt_type_unknown, {"'" + *type + "'"}});
       return false;
     }
   }
@@ -112,13 +110,13 @@ bool has_load_options(const CommandLine& line) {
 std::optional<LoadInput> read_load_input(const CommandLine& line, std::string& error) {
   const std::string* power = line.value("power");
   const std::string* torque = line.value("torque");
-  if (!exactly_one_given(power, "--power", torque, "--torque",
-                         "--power KW or --torque NM needed, with --rpm N", error)) {
+  if (!exactly_one_given(power, "--power", torque, "--torque", MessageId::power_torque_needed,
+                         error)) {
     return std::nullopt;
   }
   const std::string* rpm = line.value("rpm");
   if (!rpm) {
-    error = "--rpm N needed: the speed of the first pulley (Z1), which drives";
+    error = in_language(MessageId::rpm_needed);
     return std::nullopt;
   }
   LoadInput input;

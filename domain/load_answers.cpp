@@ -30,7 +30,8 @@ double nudged(double from, double direction, Taken taken) {
 }
 
 // What one input may be, and why no less and no more; the reasons are those beside the limits
-// in load/sizing.h and load/search.h. `least` 0: above zero.
+// in load/sizing.h and load/search.h. `least` 0: above zero, refused as not above zero (the
+// `below` reason is never said).
 struct Limits {
   Input input;
   double least;
@@ -61,8 +62,9 @@ const Limits& limits_of(Input input) {
 }
 
 LoadRefusal refusal_of(Kind kind, Message reason, Message remedy, Input concerns,
-                       Refused refused = Refused::cannot_exist) {
+                       Refused refused = Refused::cannot_exist, double remedy_value = 0) {
   LoadRefusal refusal;
+  refusal.remedy_value = remedy_value;
   refusal.reason = std::move(reason);
   refusal.remedy = std::move(remedy);
   refusal.concerns = concerns;
@@ -95,26 +97,22 @@ std::optional<LoadRefusal> power_refusal(double kw, double rpm) {
   if (torque(kw, rpm) > load::max_torque) {
     const double speed = nudged(torque(kw, load::max_torque), HUGE_VAL,
                                 [&](double n) { return torque(kw, n) <= load::max_torque; });
-    LoadRefusal refusal = refusal_of(Kind::torque_above,
-                                     {MessageId::power_torque_above,
-                                      {given[0], given[1], limit_text(load::max_torque)},
-                                      {MessageId::more_than_strongest_cords}},
-                                     {MessageId::give_speed_or_more, {number_text(speed)}},
-                                     Input::speed, Refused::beyond_limit);
-    refusal.remedy_value = speed;
-    return refusal;
+    return refusal_of(Kind::torque_above,
+                      {MessageId::power_torque_above,
+                       {given[0], given[1], limit_text(load::max_torque)},
+                       {MessageId::more_than_strongest_cords}},
+                      {MessageId::give_speed_or_more, {number_text(speed)}}, Input::speed,
+                      Refused::beyond_limit, speed);
   }
   if (torque(kw, rpm) < load::min_torque) {
     const double power = nudged(load::min_torque / torque(1, rpm), HUGE_VAL,
                                 [&](double p) { return torque(p, rpm) >= load::min_torque; });
-    LoadRefusal refusal = refusal_of(Kind::torque_below,
-                                     {MessageId::power_torque_below,
-                                      {given[0], given[1], limit_text(load::min_torque)},
-                                      {MessageId::less_than_any_drive_sized}},
-                                     {MessageId::give_power_or_more, {number_text(power)}},
-                                     Input::power, Refused::beyond_limit);
-    refusal.remedy_value = power;
-    return refusal;
+    return refusal_of(Kind::torque_below,
+                      {MessageId::power_torque_below,
+                       {given[0], given[1], limit_text(load::min_torque)},
+                       {MessageId::less_than_any_drive_sized}},
+                      {MessageId::give_power_or_more, {number_text(power)}}, Input::power,
+                      Refused::beyond_limit, power);
   }
   return std::nullopt;
 }
@@ -186,14 +184,12 @@ std::optional<LoadRefusal> width_refusal(const ChosenTables& chosen, double widt
   std::vector<std::string> names;
   for (const load::WidthData& data : widths) names.push_back(number_text(data.belt));
   std::vector<std::string_view> views(names.begin(), names.end());
-  LoadRefusal refusal = refusal_of(Kind::width_not_in,
-                                   {MessageId::not_a_table_width,
-                                    {number_text(width), std::string(chosen.table->profile->name),
-                                     std::string(chosen.table->name)}},
-                                   {MessageId::give_widths, {list_argument(views)}},
-                                   Input::belt_width, Refused::beyond_limit);
-  refusal.remedy_value = widths.front().belt;
-  return refusal;
+  return refusal_of(Kind::width_not_in,
+                    {MessageId::not_a_table_width,
+                     {number_text(width), std::string(chosen.table->profile->name),
+                      std::string(chosen.table->name)}},
+                    {MessageId::give_widths, {list_argument(views)}}, Input::belt_width,
+                    Refused::beyond_limit, widths.front().belt);
 }
 
 namespace {

@@ -98,11 +98,12 @@ Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
       case Kind::no_pulley:  // the window's own information text, in UTF-8
         return window_texts(profile, count_text).refusal();
       case Kind::beyond_limit:
-        return Refusal{std::move(plan.refusal), "", Input::size, Refused::beyond_limit};
+        plan.refusal.refused = Refused::beyond_limit;
+        break;
       case Kind::too_large:
         break;
     }
-    return Refusal{std::move(plan.refusal), "", Input::size};
+    return std::move(plan.refusal);
   }
   const std::string name =
       std::string(profile.name) + " pulley, " + std::to_string(teeth) + " teeth";

@@ -48,7 +48,7 @@
 //      tandrel::drive_limits(*t5, 20, 40)->shortest_belt  -> 50, before any choice
 //      auto belt = tandrel::drive_for_belt(*t5, 20, 40, 90);
 //      std::string svg = tandrel::drive_svg(*belt);
-//      for (const tandrel::Warning& w : belt->warnings) show(w.message);
+//      for (const tandrel::Warning& w : belt->warnings) show(render(w.message, language), w.row);
 //      tandrel::drive_row_texts(belt->rows[0])  -> {"90", "450.000", "149.150", "167.75", "9"}:
 //                                                 a row as the companion and the page show it
 //
@@ -77,23 +77,30 @@
 // to give instead where a value would do, and its kind: Refused::cannot_exist,
 // Refused::beyond_limit (a value beyond what the domain ever takes), Refused::not_written.
 //
-// 7. A load (domain/load_answers.h), given as values: what is left out takes load/'s defaults
-//    and every value is held to load/'s limits (load/sizing.h, load/search.h):
+// 7. A load (domain/load_answers.h), asked with the user's values; what is not given takes
+//    load/'s defaults (load/sizing.h: service factor 1.4, a welded endless belt, the profile's
+//    default table), and every value is held to load/'s limits:
 //
-//      const tandrel::LoadRequest load{.power = 0.75, .rpm = 1400};
+//      tandrel::LoadRequest load{.power = 0.75, .rpm = 1400};  // or .torque; .service_factor ...
 //      auto sized = tandrel::size_drive(belt->drive, belt->rows, load);
 //      sized->sizings[0].width.belt  -> the narrowest width that carries (welded endless by
 //                                       default: 6 teeth in mesh, half the cords' limit)
+//      sized->warnings               -> Warning{message, row}: the method's and the rules' alike
 //      tandrel::load_row_texts(sized->sizings[0], *t5)  -> {"6", "15.22", ...}: as shown
-//      for (const tandrel::Warning& w : sized->warnings) show(w.message);
-//      tandrel::read_limited("1e308", "--rpm", tandrel::Input::speed)
-//        -> refused: "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: ..."
+//      tandrel::read_limited("1e308", "--rpm", tandrel::Input::speed)  -> the same refusal, for
+//        a value typed: "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: ..."
+//      load.rpm = 1e308;  size_drive(...).refusal()
+//        -> concerns Input::speed, Refused::beyond_limit, remedy "give 100000 or less",
+//           remedy_value 100000: a value the domain takes
 //
 //      tandrel::DesignQuery query{.load = load, .ratio = 2.5, .centre_min = 300,
-//                                 .centre_max = 400};
+//                                 .centre_max = 400};  // every profile with a tooth force
 //      auto found = tandrel::design_drives(query);  // best first, or why none is found
+//      found->design.candidates[0]  -> T5 on 99 and 243 teeth (ratio within 2 %), a belt of
+//                                      319, 10 mm wide
 //      tandrel::candidate_row_texts(found->design.candidates[0])  -> {"T5", "99", "243", ...}
-//      found.refusal().concerns  -> Input::centre (none fits the window) or Input::power
+//      found->warnings              -> "T10 left out: no T10 tooth-force table is published ..."
+//      found.refusal().concerns     -> Input::centre (none fits the window) or Input::power
 #pragma once
 
 #include "calc/answer.h"

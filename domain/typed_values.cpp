@@ -55,19 +55,20 @@ Answer<double> read_positive(std::string_view utf8, std::string_view what, std::
                              Input concerns, std::string_view example) {
   std::string cp936;
   const std::optional<double> value = read_number(utf8, cp936);
-  MessageId why = MessageId::value_not_number;
+  MessageId why = MessageId::value_not_number_give;
   if (!value) {
-    why = MessageId::value_not_number;
+    why = MessageId::value_not_number_give;
   } else if (!std::isfinite(*value)) {
-    why = MessageId::value_too_large;
+    why = MessageId::value_too_large_give;
   } else if (!(*value > 0)) {
-    why = MessageId::value_not_positive;
+    why = MessageId::value_not_above_zero_give;
   } else {
     return *value;
   }
-  const Message unit_words = unit.empty()            ? Message(MessageId::unit_number)
-                             : unit == "millimetres" ? Message(MessageId::unit_millimetres)
-                                                     : Message(std::string(unit));
+  const Message unit_words = unit.empty() ? Message(MessageId::unit_a_number)
+                             : unit == "millimetres"
+                                 ? Message(MessageId::unit_millimetres)
+                                 : Message(MessageId::unit_in, {std::string(unit)});
   return bad_value({why, {std::string(what), quoted(utf8), std::string(example)}, {unit_words}},
                    concerns);
 }

@@ -98,11 +98,11 @@ TEST(ReadPositive, WordsTheUnitInTheMessagesLanguage) {
     const char* chinese;
   } refused[] = {
       {"0", "kW", "--power '0' is not above zero: give kW, such as 0.75",
-       "--power '0' 不大于零：请给出 kW，如 0.75"},
+       "--power '0' 不大于零：请给出以 kW 计的数，如 0.75"},
       {"x", "millimetres", "--power 'x' is not a number: give millimetres, such as 0.75",
-       "--power 'x' 不是数字：请给出 毫米数，如 0.75"},
+       "--power 'x' 不是数字：请给出毫米数，如 0.75"},
       {"1e999", "", "--power '1e999' is too large: give a number, such as 0.75",
-       "--power '1e999' 过大：请给出 数值，如 0.75"},
+       "--power '1e999' 过大：请给出一个数，如 0.75"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.typed);
