@@ -51,7 +51,9 @@ val read_field(const std::string& kind, const std::string& text) {
       result.set("value", teeth->value);
     } else {
       // The belt's count is named as the drive's option names it.
-      result.set("message", (kind == "belt" ? what + ": " : "") + shown(teeth.refusal().reason));
+      const Message& why = teeth.refusal().reason;
+      result.set("message",
+                 shown(kind == "belt" ? Message{MessageId::belt_option_value, {}, {why}} : why));
     }
     return result;
   }
