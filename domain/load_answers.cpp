@@ -118,9 +118,24 @@ std::optional<LoadRefusal> power_refusal(double kw, double rpm) {
 }
 
 Answer<ChosenTables, LoadRefusal> choose_tables(const Profile& profile, const TableChoice& choice) {
+  // The user's rows as load/user_tables.h reads them: the speed rising from 0, the force above 0.
+  double rpm_before = -1;
+  for (const load::ToothForceRow& row : choice.tooth_force) {
+    if (!(row.rpm > rpm_before && std::isfinite(row.rpm) && row.force > 0 &&
+          std::isfinite(row.force))) {
+      return refusal_of(Kind::unknown_table, MessageId::tooth_force_rows_not_taken,
+                        MessageId::give_rows_rising, Input::table, Refused::beyond_limit);
+    }
+    rpm_before = row.rpm;
+  }
   ChosenTables chosen;
   chosen.table =
       choice.name.empty() ? load::default_table(profile) : load::find_table(profile, choice.name);
+  if (!chosen.table && choice.name.empty()) {
+    return refusal_of(Kind::no_tooth_force,
+                      {MessageId::no_tooth_force_published, {std::string(profile.name)}},
+                      MessageId::give_makers_table, Input::table);
+  }
   if (!chosen.table) {
     std::vector<std::string_view> shipped;
     for (const load::LoadTable& table : load::shipped_tables()) {
@@ -374,6 +389,14 @@ std::optional<LoadRefusal> search_refusal(const DesignQuery& query, load::Design
       return refusal;
     }
     request.count = *query.count;
+  }
+  const auto& belts = query.belts;
+  for (std::size_t i = 0; i < belts.size(); ++i) {
+    if (belts[i] < 1 || belts[i] > drive::max_belt_teeth || (i > 0 && belts[i] <= belts[i - 1])) {
+      return refusal_of(Kind::above_limit,
+                        {MessageId::belts_not_taken, {std::to_string(drive::max_belt_teeth)}},
+                        MessageId::give_belts_rising, Input::belt, Refused::beyond_limit);
+    }
   }
   request.belts = query.belts;
   request.small_pulleys = query.small_pulleys;

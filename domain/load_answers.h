@@ -68,7 +68,8 @@ struct LoadRefusal : Refusal {
     torque_below,     // ... below load::min_torque
     driven_outside,   // the driven speed makes a ratio outside load::min_ratio..max_ratio
     window_reversed,  // the centre window's near end above its far end
-    unknown_table,    // no shipped table of that name for the profile
+    unknown_table,    // no shipped table of that name for the profile, or the user's rows not
+                      // rising from 0 in rpm with forces above 0
     no_tooth_force,   // no tooth force is published for the profile and none was given
     width_not_in,     // the belt width asked for is not one of the table's
     sizing,           // a row's sizing is refused: sizing.refusal says why

@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 256> table{{
+constexpr std::array<MessageTexts, 260> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -351,6 +351,13 @@ constexpr std::array<MessageTexts, 256> table{{
      "没有该传动比的传动适合此中心距范围"},
     {widen_window, "widen the window or the ratio tolerance, or allow small pulleys",
      "请放宽中心距范围或传动比公差，或允许小带轮"},
+    {tooth_force_rows_not_taken,
+     "a tooth-force table's rows rise in rpm from 0, each force above zero",
+     "齿力表的各行须从 0 起按转速递增，每个齿力均大于零"},
+    {give_rows_rising, "give the rows rising in rpm", "请按转速递增给出各行"},
+    {belts_not_taken, "the belts are whole tooth counts from 1 to {1}, rising, each once",
+     "同步带须为 1 至 {1} 的整数齿数，递增且各只出现一次"},
+    {give_belts_rising, "give the belts rising, each once", "请按递增顺序给出同步带，每种一次"},
     // The companion's words for the same, naming its options.
     {option_value_above, "{1} {2} is above {3}{4}, {i1}", "{1} {2} 超过 {3}{4}，{i1}"},
     {option_value_below, "{1} {2} is below {3}{4}, {i1}", "{1} {2} 低于 {3}{4}，{i1}"},

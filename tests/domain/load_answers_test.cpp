@@ -121,6 +121,14 @@ TEST(SizeDrive, RefusalsSayWhatToChange) {
        Kind::below_limit, Input::service_factor, Refused::beyond_limit, "1 or more"},
       {"factor above", "T5", with([](LoadRequest& r) { r.service_factor = 5; }), Kind::above_limit,
        Input::service_factor, Refused::beyond_limit, "3 or less"},
+      {"the user's rows falling", "T5", with([](LoadRequest& r) {
+         r.tables.tooth_force = {{1000, 15}, {100, 20}};
+       }),
+       Kind::unknown_table, Input::table, Refused::beyond_limit, "rising in rpm"},
+      {"a force of nothing", "T5", with([](LoadRequest& r) {
+         r.tables.tooth_force = {{0, 0}};
+       }),
+       Kind::unknown_table, Input::table, Refused::beyond_limit, "rising in rpm"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -231,6 +239,8 @@ TEST(DesignDrives, RefusalsConcernTheirInput) {
   tolerance.ratio_tolerance = 0.5;
   DesignQuery count = readme_query();
   count.count = 5000;
+  DesignQuery belts = readme_query();
+  belts.belts = {230, 228};
   DesignQuery t10 = readme_query();
   t10.profile = find_profile("T10");
   const struct {
@@ -249,6 +259,7 @@ TEST(DesignDrives, RefusalsConcernTheirInput) {
       {"both", both, Kind::ratio_or_driven, Input::ratio, Refused::cannot_exist},
       {"tolerance", tolerance, Kind::above_limit, Input::ratio_tolerance, Refused::beyond_limit},
       {"count", count, Kind::above_limit, Input::count, Refused::beyond_limit},
+      {"belts falling", belts, Kind::above_limit, Input::belt, Refused::beyond_limit},
       {"T10", t10, Kind::no_tooth_force, Input::table, Refused::cannot_exist},
   };
   for (const auto& c : cases) {
