@@ -85,7 +85,7 @@ const pulleys = [
   ["T2.5", "8", "", "", "teeth"],    // too few teeth to draw
   ["T5", "8", "", ""],               // drawn, with the companion's warning
   ["T5", "3", "", "", "teeth"],      // cannot be drawn: the reason and remedy at the tooth count
-  ["T5", "abc", "", ""],             // the window's texts, the companion's message at the field
+  ["T5", "abc", "", ""],             // the window's texts, the domain's message at the field
   ["T5", "", "", ""],                // the window's information box text
   ["T5", "20.5", "", ""],
   ["T10", "30", "-1", "abc"],        // both messages at their fields
@@ -264,7 +264,7 @@ const solids = [
   { profile: "T2.5", teeth: "10", tolerance: "0.05" },
   { profile: "T5", teeth: "12", width: "6", flanges: "1", hub: false, shaft: "5", fit: "0.2", tolerance: "0.05" },
   { profile: "T5", teeth: "12", flanges: "0", hubSize: "14:6", screw: "M3", fit: "-0.1", tolerance: "0.1" },
-  { profile: "T5", teeth: "12", fit: "abc" },                     // the companion's message at the field
+  { profile: "T5", teeth: "12", fit: "abc" },                     // the domain's message at the field
   { profile: "T5", teeth: "12", hubSize: "13" },                  // no DIAMETER:LENGTH
   { profile: "T5", teeth: "12", width: "0", tolerance: "0.1", refusedAt: "belt-width" },  // no width
   { profile: "T5", teeth: "12", shaft: "0", tolerance: "0.1", refusedAt: "shaft" },       // no bore
