@@ -5,7 +5,6 @@
 // companion asks it.
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <vector>
 
 #include "calc/profiles.h"
@@ -15,7 +14,8 @@
 
 namespace {
 
-void run_design_search(benchmark::State& state, std::optional<tandrel::load::RuleOptions> rules) {
+// By the method alone, as load/ searches; the README's request with every profile's table.
+void BM_design_search(benchmark::State& state) {
   using namespace tandrel;
   std::vector<load::ProfileBelt> profiles;
   for (const Profile& profile : profile_table) {
@@ -30,21 +30,30 @@ void run_design_search(benchmark::State& state, std::optional<tandrel::load::Rul
   request.centre_min = 300;
   request.centre_max = 400;
   request.profiles = profiles;
-  request.rules = rules;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(design_drives(request));
+    benchmark::DoNotOptimize(load::design(request));
   }
   state.counters["per_run"] =
       benchmark::Counter(static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_design_search(benchmark::State& state) {
-  run_design_search(state, std::nullopt);
-}
-
+// By the makers' rules, asked of the domain as the companion asks it.
 void BM_design_search_rules(benchmark::State& state) {
-  run_design_search(state, tandrel::load::RuleOptions{tandrel::load::BeltType::endless, false, 10});
+  using namespace tandrel;
+  DesignQuery query;
+  query.load.power = 0.75;
+  query.load.rpm = 1400;
+  query.load.rules = {load::BeltType::endless, false, 10};
+  query.ratio = 2.5;
+  query.centre_min = 300;
+  query.centre_max = 400;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(design_drives(query));
+  }
+  state.counters["per_run"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_design_search)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // shows the refusal in its own way (the companion as "tandrel-calc: reason: remedy").
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <variant>
 
@@ -26,9 +27,16 @@ enum class Input {
   centre,
   belt,
   power,
-  speed,
+  speed,  // the driving pulley's, rpm
   ratio,
-  size  // the part's size as a whole: several inputs together, or one beyond every part's limit
+  size,  // the part's size as a whole: several inputs together, or one beyond every part's limit
+  torque,
+  peak_torque,
+  service_factor,
+  table,  // the load tables: a shipped table's name, or the user's tooth force
+  driven_speed,
+  ratio_tolerance,
+  count,  // how many answers to list
 };
 
 // Why there is no answer: the result cannot exist for the values given (the usual case), a value
@@ -43,6 +51,14 @@ struct Refusal {
   Message remedy;  // "the smallest T5 pulley that can be drawn has 6 teeth"; may be empty
   Input concerns = Input::none;
   Refused refused = Refused::cannot_exist;
+};
+
+// A warning on an answer given all the same: what it says and, in an answer of rows, the row it
+// concerns (no_row: the answer as a whole).
+inline constexpr std::size_t no_row = static_cast<std::size_t>(-1);
+struct Warning {
+  Message message;
+  std::size_t row = no_row;
 };
 
 // A value or the refusal in its place (`Why` is Refusal or a question's own refusal derived from

@@ -97,9 +97,163 @@ enum class MessageId {
   give_bore_up_to,                 // the largest bore
   flange_not_above_teeth,          // the flange, da
   solid_too_large,                 // across, high, the largest a printed pulley may be
-  mesh_beyond_limits,              //
-  cannot_compress_3mf,             //
-  write_stl_instead,               //
+  belt_width_zero,                 //
+  give_belt_width_such_as,         // the profile's usual belt width
+  bore_zero,                       //
+  give_shaft_such_as,              // the profile's usual bore
+  hub_size_zero,                   // the hub's diameter, its length
+  give_hub_such_as,                // the profile's usual hub: diameter, length
+  hub_not_pair,                    // the value's name ("--hub"), the text given
+  give_hub_pair_such_as,           // the profile's usual hub: diameter, length
+  give_hub_or_no_set_screw,        //
+  // The solid's values beyond its limits, the remedies listed, the plan's own numbers.
+  length_mm,  // the length's number
+  no_finite_length,
+  tolerance_outside,      // the finest; inner: the tolerance, the coarsest (length_mm)
+  give_range,             // the least; inner: the most (length_mm)
+  fit_beyond_largest,     // inner: the fit, the largest (length_mm)
+  give_fit_from,          // the least and the most fit (mm)
+  hub_long_beyond,        // inner: the hub's length, the largest solid (length_mm)
+  belt_wide_beyond,       // inner: the belt's width, the largest solid (length_mm)
+  bore_beyond,            // inner: the bore, the largest solid (length_mm)
+  hub_across_beyond,      // inner: the hub, the largest solid (length_mm)
+  give_hub_up_to_across,  // the widest hub (mm)
+  give_hub_up_to_long,    // the longest hub (mm)
+  give_belt_up_to_wide,   // the widest belt (mm)
+  give_narrower_belt_shorter_hub,
+  would_be_across,     // across (mm); inner: the largest solid (length_mm)
+  would_be_high,       // high (mm); inner: the largest solid (length_mm)
+  give_at_most_teeth,  // the most teeth
+  give_what,           // inner: what to give
+  listed_with,         // inner: the list so far, the next
+  or_none,             // inner: the remedies, the last a set screw
+  or_no_set_screw,     // inner: the remedies
+  no_set_screw,
+  a_bore_up_to,      // the largest bore (mm)
+  a_hub_of_or_more,  // the smallest hub (mm)
+  a_set_screw_of,    // the thread (M)
+  face_not_length,
+  bore_not_length_above_zero,
+  fit_not_within_limit,
+  tolerance_outside_mm,  // the finest, the coarsest (mm)
+  flanges_zero_to_two,
+  flange_not_length,
+  hub_not_length,
+  hole_not_length,
+  set_screw_needs_hub,
+  grooves_lean_past_axis,
+  give_more_teeth,
+  mesh_beyond_limits,   //
+  cannot_compress_3mf,  //
+  write_stl_instead,    //
+
+  // Load sizing and the design search: values beyond their limits, the tables, the rows that
+  // cannot be sized, the warnings on sized rows and the search's refusals.
+  the_tooth_pulley,      // the teeth
+  the_table,             // the table's name
+  your_table,            // the user's file, as named
+  value_above,           // the value, the limit, its unit (" rpm" or nothing); inner: why
+  value_below,           // the value, the limit, its unit; inner: why
+  value_not_above_zero,  // the value
+  give_above_zero,
+  give_limit_or_less,  // the limit
+  give_limit_or_more,  // the limit
+  faster_than_any_belt_runs,
+  more_than_any_belt_carries,
+  less_than_any_drive_sized,
+  more_than_strongest_cords,
+  factors_start_at_one,
+  beyond_makers_factors,
+  more_than_one_stage,
+  power_torque_above,  // the power (kW), the speed (rpm), the largest torque; inner: why
+  power_torque_below,  // the power (kW), the speed (rpm), the smallest torque; inner: why
+  give_speed_or_more,  // the slowest speed taken (rpm)
+  give_power_or_more,  // the least power taken (kW)
+  power_or_torque,
+  power_and_torque,
+  give_power_or_torque,
+  no_such_table,             // the name given, the profile
+  use_table,                 // the profile's tables (a list)
+  no_tooth_force_published,  // the profile
+  give_makers_table,
+  give_makers_tooth_force,
+  not_a_table_width,   // the width (mm), the profile, the table
+  give_widths,         // the table's widths (a list)
+  tooth_force_fallen,  // the smaller pulley's speed; inner: the_tooth_pulley, the table named
+  drive_at_or_less_or_force,  // the fastest driver speed (rpm)
+  lower_speed_or_force,
+  load_too_large_to_hold,       // the tooth force (N/cm); inner: the_tooth_pulley
+  belt_faster_than_allowed,     // the belt's speed, the maker's limit (m/s), the profile
+  drive_at_or_less_or_smaller,  // the fastest driver speed (rpm)
+  turns_above_table,  // the smaller pulley's speed; inner: the_tooth_pulley, the table named
+  continue_table_or_force,
+  no_width_carries_pull,  // the profile, the pull, the widest (mm), its capacity (N); inner: the
+                          // table named, pulleys_of, its_cords or nothing
+  its_cords,              // the cords' limit (N)
+  width_asked_too_weak,   // the width (mm), the pull, the teeth's capacity, the cords' limit (N)
+  give_wider_belt,
+  speed_above_table_continued,  // the smaller pulley's speed; inner: the_tooth_pulley, the table
+                                // named
+  no_mass_published,            // the profile, the widths' table
+  welded_rule_borrowed,         // the maker's note (load/shipped_tables.cpp)
+  peak_not_carried,  // the peak pull, the width (mm), the teeth's and the cords' capacity, Fv (N)
+  give_wider_belt_or_larger_pulleys,
+  below_makers_smallest,       // the maker's smallest (teeth), the maker, the source; inner:
+                               // the_tooth_pulley
+  centre_beyond_longest_belt,  // the far end, the farthest centre (mm), the most belt teeth, the
+                               // profile
+  give_window_up_to,           // the farthest centre (mm)
+  ratio_or_driven,
+  ratio_and_driven,
+  give_ratio_or_driven,
+  driven_ratio_outside,  // the driven speed, the driver's (rpm), the least and the most ratio
+  give_driven_from,      // the slowest and the fastest driven speed (rpm)
+  window_reversed,       // the near end, the far end (mm)
+  give_smaller_first,
+  not_a_tolerance,  // the tolerance (%), the largest (%)
+  give_tolerance_such_as,
+  not_a_count,  // the count, the most drives listed
+  give_how_many_drives,
+  profile_left_out,  // the profile; inner: why (a refusal as one message)
+  no_profile_has_table,
+  no_profile_has_named_table,
+  give_a_profile,
+  no_width_carries_any,
+  allow_larger_pulleys,
+  no_drive_fits_window,
+  widen_window,
+  tooth_force_rows_not_taken,
+  give_rows_rising,
+  belts_not_taken,  // the most belt teeth
+  give_belts_rising,
+  // The companion's words for the same refusals and warnings, naming its options.
+  option_value_above,         // the option, its text (quoted), the limit, its unit; inner: why
+  option_value_below,         // the option, its text (quoted), the limit, its unit; inner: why
+  option_power_torque_above,  // the power's text (quoted), the speed, the largest torque; inner:
+                              // why
+  option_power_torque_below,  // the power's text (quoted), the speed, the smallest torque; inner:
+                              // why
+  give_option_or_more,        // the option, the value
+  give_rpm_option_or_less_or_smaller,  // the fastest driver speed (rpm)
+  give_extrapolate_or_file,
+  give_rpm_option_or_less_or_file,  // the fastest driver speed (rpm)
+  lower_speed_or_file,
+  give_makers_tooth_force_option,
+  give_makers_table_option,
+  table_option_unknown,      // the name given, the profile, the profile's tables (a list)
+  belt_width_option_not_in,  // the width as given, the profile, the table
+  give_list,                 // the values (a list)
+  give_wider_belt_width_option,
+  give_wider_belt_width_or_larger,
+  centre_max_option_beyond,  // as centre_beyond_longest_belt
+  give_max_up_to,            // the farthest centre (mm)
+  widen_window_options,
+  driven_rpm_option_outside,  // the driven speed's text (quoted), the driver's, the least and most
+                              // ratio
+  centre_option_reversed,     // the window as given (quoted)
+  tolerance_option_not_percentage,  // the text given (quoted), the largest (%)
+  count_option_not_whole,           // the text given (quoted), the most drives listed
+  give_profile_option,
 
   // The companion's command line.
   unknown_option,                // the option (quoted)
@@ -113,6 +267,34 @@ enum class MessageId {
   word_is_a_command,             // the word (quoted), the command
   unknown_command,               // the word (quoted), the command meant
   options_given_together,        // the one option, the other
+  // The companion's command line: values that are no number, file names, what is needed.
+  value_not_number_give,      // the option, its text (quoted), an example; inner: the unit
+  value_too_large_give,       // the option, its text (quoted), an example; inner: the unit
+  value_not_above_zero_give,  // the option, its text (quoted), an example; inner: the unit
+  unit_millimetres,
+  unit_a_number,
+  unit_in,             // the unit's symbol ("rpm")
+  needs_file_name,     // the option; inner: what to name it
+  writes_svg_only,     // the option, the name given (quoted); inner: what to name it
+  cannot_tell_format,  // the name given (quoted); inner: what to name it
+  name_svg_or_stdout,
+  name_dxf_svg_or_stdout,
+  name_3mf_stl_step,
+  operands_needed,  // the operands' names (a list)
+  power_torque_needed,
+  rpm_needed,
+  centre_belt_needed,
+  ratio_driven_needed,
+  centre_window_needed,
+  centre_given_twice,
+  centre_not_min_max,  // the text given (quoted)
+  belt_type_unknown,   // the text given (quoted)
+  tooth_force_needs_profile,
+  header_is_for_tsv,
+  belt_width_is_for_drive,
+  tension_card_not_tsv,
+  tension_card_needs_load,
+  belt_option_value,  // inner: what is wrong with the count
   // A text as given, in no table: the window's own texts, or one not yet in the table.
   as_given,  // the text
 };
@@ -128,6 +310,8 @@ struct Message {
       : id(which), args(std::move(numbers)), inner(std::move(within)) {}
   Message(std::string text) : args{std::move(text)} {}  // NOLINT: a text as given
   Message(const char* text) : args{text} {}             // NOLINT: a text as given
+
+  bool operator==(const Message&) const = default;
 
   // No message: the remedy of a refusal that has none.
   bool empty() const { return id == MessageId::as_given && (args.empty() || args[0].empty()); }

@@ -1,16 +1,13 @@
 #include "cli/arguments.h"
 
-#include <cmath>
-#include <limits>
+#include <utility>
 #include <vector>
 
-#include "calc/convert.h"
-#include "calc/full_width.h"
-#include "cli/encoding.h"
 #include "cli/language.h"
 #include "cli/messages.h"
 #include "domain/messages.h"
 #include "drawing/number_text.h"
+#include "encoding/cp936.h"
 
 namespace tandrel::cli {
 namespace {
@@ -18,108 +15,48 @@ namespace {
 // A file name is shown whole: its ending is what the message is about.
 constexpr std::size_t whole_path = std::string_view::npos;
 
-// The value of a text that is one number, read as the window reads it.
-std::optional<double> read_number(std::string_view utf8, std::string& cp936) {
-  if (utf8_to_cp936(utf8, cp936) != Conversion::ok) return std::nullopt;
-  // A NUL would end the text in the window; here it would hide what follows it.
-  if (cp936.find('\0') != std::string::npos) return std::nullopt;
-  if (!is_one_number(fold_full_width(cp936))) return std::nullopt;
-  return text_to_real(cp936);
+// The value, or nothing with its refusal in the companion's language in `error`.
+template <typename Value>
+std::optional<Value> taken(Answer<Value> answer, std::string& error) {
+  if (!answer) {
+    error = refusal_in_language(answer.refusal());
+    return std::nullopt;
+  }
+  return std::move(*answer);
 }
 
 }  // namespace
 
 std::optional<ToothCount> read_tooth_count(std::string_view utf8, std::string& error) {
-  std::string cp936;
-  const std::optional<double> value = read_number(utf8, cp936);
-  MessageId why = MessageId::tooth_count_not_number;
-  if (!value) {
-    why = MessageId::tooth_count_not_number;
-  } else if (*value != std::floor(*value) && std::isfinite(*value)) {
-    why = MessageId::tooth_count_not_whole;
-  } else if (*value < 1) {
-    why = MessageId::tooth_count_below_one;
-  } else if (*value > std::numeric_limits<std::int32_t>::max()) {
-    why = MessageId::tooth_count_too_large;
-  } else {
-    return ToothCount{static_cast<std::int32_t>(*value), std::move(cp936)};
-  }
-  error = in_language({why, {quoted(utf8)}});
-  return std::nullopt;
+  return taken(tandrel::read_tooth_count(utf8), error);
 }
 
 std::optional<double> read_length(std::string_view utf8, std::string_view what, std::string& error,
                                   std::string_view example) {
-  std::string cp936;
-  const std::optional<double> value = read_number(utf8, cp936);
-  const std::vector<std::string> args{std::string(what), quoted(utf8), std::string(example)};
-  if (!value) {
-    error = in_language({MessageId::length_not_number, args});
-  } else if (!std::isfinite(*value)) {
-    error = in_language({MessageId::length_too_large, args});
-  } else if (*value < 0) {
-    error = in_language({MessageId::length_negative, args});
-  } else {
-    return *value == 0 ? 0 : *value;  // -0 is 0
-  }
-  return std::nullopt;
+  return taken(tandrel::read_length(utf8, what, Input::none, example), error);
 }
 
 std::optional<double> read_signed_length(std::string_view utf8, std::string_view what,
                                          std::string& error) {
-  const bool negative = !utf8.empty() && utf8.front() == '-';
-  const auto length = read_length(negative ? utf8.substr(1) : utf8, what, error);
-  if (!length) return std::nullopt;
-  return negative ? -*length : *length;
+  return taken(tandrel::read_signed_length(utf8, what, Input::none), error);
 }
 
 std::optional<double> read_positive(std::string_view utf8, std::string_view what,
                                     std::string_view unit, std::string& error,
                                     std::string_view example) {
-  std::string cp936;
-  const std::optional<double> value = read_number(utf8, cp936);
-  const std::string head = std::string(what) + " " + quoted(utf8);
-  const std::string what_to_do = ": give " + std::string(unit.empty() ? "a number" : unit) +
-                                 ", such as " + std::string(example);
-  if (!value) {
-    error = head + " is not a number" + what_to_do;
-  } else if (!std::isfinite(*value)) {
-    error = head + " is too large" + what_to_do;
-  } else if (!(*value > 0)) {
-    error = head + " is not above zero" + what_to_do;
-  } else {
-    return *value;
-  }
-  return std::nullopt;
+  return taken(tandrel::read_positive(utf8, what, unit, Input::none, example), error);
 }
 
-std::optional<double> read_bounded(std::string_view utf8, std::string_view what,
-                                   std::string_view unit, const Bounds& bounds,
+std::optional<double> read_limited(std::string_view utf8, std::string_view what, Input input,
                                    std::string& error) {
-  const auto refuse = [&](const char* side, double limit, std::string_view why, const char* way) {
-    // The limits are round numbers: as a table writes them, trailing zeros dropped.
-    const std::string number = drawing::rounded_text(limit, 6);
-    error = std::string(what) + " " + quoted(utf8) + " is " + side + " " + number +
-            (unit.empty() ? "" : " ") + std::string(unit) + ", " + std::string(why) + ": give " +
-            number + " or " + way;
-  };
-  // Too large to hold is above the limit too.
-  std::string cp936;
-  if (const std::optional<double> number = read_number(utf8, cp936);
-      number && *number > bounds.most) {
-    refuse("above", bounds.most, bounds.above, "less");
-    return std::nullopt;
-  }
-  const std::optional<double> value = read_positive(utf8, what, unit, error, bounds.example);
-  if (!value || !(*value < bounds.least)) return value;
-  refuse("below", bounds.least, bounds.below, "more");
-  return std::nullopt;
+  return taken(tandrel::read_limited(utf8, what, input), error);
 }
 
 const Profile* read_profile(std::string_view utf8, std::string& error) {
   std::string cp936;
-  const Profile* profile =
-      utf8_to_cp936(utf8, cp936) == Conversion::ok ? find_profile_in_any_case(cp936) : nullptr;
+  const Profile* profile = encoding::utf8_to_cp936(utf8, cp936) == encoding::Conversion::ok
+                               ? find_profile_in_any_case(cp936)
+                               : nullptr;
   if (!profile) error = unknown_profile_message(utf8);
   return profile;
 }
@@ -127,7 +64,7 @@ const Profile* read_profile(std::string_view utf8, std::string& error) {
 const Profile* find_profile_in_any_case(std::string_view cp936) {
   // Profile names are ASCII; a text that is not cannot name one, and folding it byte by byte
   // would change the second bytes of its double-byte characters.
-  if (!is_ascii(cp936)) return nullptr;
+  if (!encoding::is_ascii(cp936)) return nullptr;
   std::string upper(cp936);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -151,21 +88,20 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view tail) {
 
 std::optional<FileFormat> read_file_format(std::string_view path, std::string_view option,
                                            bool svg_only, std::string& error) {
-  const std::string what_to_do =
-      svg_only ? "name the file .svg, or give - for standard output"
-               : "name the file .dxf (for CAM and CAD) or .svg (a drawing), or give - for "
-                 "standard output";
+  const Message what_to_do =
+      svg_only ? MessageId::name_svg_or_stdout : MessageId::name_dxf_svg_or_stdout;
   if (path.empty()) {
-    error = std::string(option) + " needs a file name: " + what_to_do;
+    error = in_language({MessageId::needs_file_name, {std::string(option)}, {what_to_do}});
   } else if (path == "-" || ends_with_ignoring_case(path, ".svg")) {
     return FileFormat::svg;
   } else if (ends_with_ignoring_case(path, ".dxf") && !svg_only) {
     return FileFormat::dxf;
   } else if (svg_only) {
-    error = std::string(option) + " writes SVG, so " + quoted(path, whole_path) +
-            " will not do: " + what_to_do;
+    error = in_language({MessageId::writes_svg_only,
+                         {std::string(option), quoted(path, whole_path)},
+                         {what_to_do}});
   } else {
-    error = "cannot tell the format of " + quoted(path, whole_path) + ": " + what_to_do;
+    error = in_language({MessageId::cannot_tell_format, {quoted(path, whole_path)}, {what_to_do}});
   }
   return std::nullopt;
 }
@@ -176,29 +112,29 @@ std::optional<SolidFormat> read_solid_format(std::string_view path, std::string&
   if (ends_with_ignoring_case(path, ".step") || ends_with_ignoring_case(path, ".stp")) {
     return SolidFormat::step;
   }
-  error = (path.empty() ? std::string("-o needs a file name")
-                        : "cannot tell the format of " + quoted(path, whole_path)) +
-          ": name the file .3mf (for current slicers), .stl or .step (for CAD)";
+  const Message what_to_do = MessageId::name_3mf_stl_step;
+  error = in_language(
+      path.empty()
+          ? Message{MessageId::needs_file_name, {"-o"}, {what_to_do}}
+          : Message{MessageId::cannot_tell_format, {quoted(path, whole_path)}, {what_to_do}});
   return std::nullopt;
 }
 
 bool exactly_one_given(const std::string* first, std::string_view first_option,
-                       const std::string* second, std::string_view second_option,
-                       std::string_view needed, std::string& error) {
+                       const std::string* second, std::string_view second_option, MessageId needed,
+                       std::string& error) {
   if (!first != !second) return true;
   if (first) {
     error = in_language({MessageId::options_given_together,
                          {std::string(first_option), std::string(second_option)}});
   } else {
-    error = needed;
+    error = in_language(needed);
   }
   return false;
 }
 
 std::string unknown_profile_message(std::string_view given) {
-  std::vector<std::string_view> names;
-  for (const Profile& profile : profile_table) names.push_back(profile.name);
-  return in_language({MessageId::unknown_profile, {quoted(given), list_argument(names)}});
+  return in_language(tandrel::unknown_profile_message(given));
 }
 
 }  // namespace tandrel::cli

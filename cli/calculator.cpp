@@ -1,6 +1,6 @@
 #include "cli/calculator.h"
 
-#include "cli/encoding.h"
+#include "encoding/cp936.h"
 
 namespace tandrel::cli {
 
@@ -8,7 +8,7 @@ Calculator::Calculator(std::string_view profile) : run_(profile) {}
 
 bool Calculator::compute(std::string_view teeth, std::string& message) {
   if (!run_.run(teeth)) {
-    message = cp936_to_utf8(run_.info_text());
+    message = encoding::cp936_to_utf8(run_.info_text());
     return false;
   }
   count_size_ = static_cast<std::size_t>(write_real(text_to_real(teeth), count_) - count_);
@@ -21,7 +21,7 @@ std::string_view Calculator::cell(std::size_t i) const {
 
 Row Calculator::row() const {
   Row row;
-  for (std::size_t i = 0; i < row.size(); ++i) row[i] = cp936_to_utf8(cell(i));
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = encoding::cp936_to_utf8(cell(i));
   return row;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "calc/full_width.h"
-#include "cli/encoding.h"
 #include "cli/language.h"
 #include "cli/messages.h"
+#include "encoding/cp936.h"
 
 namespace tandrel::cli {
 namespace {
@@ -31,8 +31,8 @@ bool starts_as_number(std::string_view text) {
   size_t end = 0;
   char32_t code_point = 0;
   std::string cp936;
-  if (!next_code_point(text, end, code_point) ||
-      utf8_to_cp936(text.substr(0, end), cp936) != Conversion::ok) {
+  if (!encoding::next_code_point(text, end, code_point) ||
+      encoding::utf8_to_cp936(text.substr(0, end), cp936) != encoding::Conversion::ok) {
     cp936.assign(text.substr(0, 2));
   }
   const std::string folded = fold_full_width(cp936);

@@ -13,6 +13,7 @@
 #include "cli/messages.h"
 #include "cli/solid_command.h"
 #include "cli/table_command.h"
+#include "domain/messages.h"
 
 namespace tandrel::cli {
 
@@ -56,20 +57,13 @@ std::string help_text(const Command& command) {
   return text.append("\n").append(exit_status_help);
 }
 
-// "PROFILE and TEETH", "PROFILE, Z1 and Z2"
-std::string listed(std::span<const std::string_view> names) {
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
 // A message when the operands are too few or too many.
 std::optional<std::string> count_problem(const Command& command, size_t given) {
   const size_t needed = command.operands.size() - (command.last_repeats ? 1 : 0);
-  if (given < needed) return listed(command.operands.first(needed)) + " needed";
+  if (given < needed) {
+    return in_language(
+        {MessageId::operands_needed, {list_argument(command.operands.first(needed))}});
+  }
   if (given > command.operands.size() && !command.last_repeats) {
     std::string all;
     for (std::string_view name : command.operands) all.append(all.empty() ? "" : " ").append(name);

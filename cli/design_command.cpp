@@ -87,10 +87,6 @@ constexpr OptionDefinition own_options[] = {
 };
 constexpr auto options = with_load_options(own_options);
 
-constexpr Bounds ratio_bounds{load::min_ratio, load::max_ratio,
-                              "more than one belt stage does (use two stages)",
-                              "more than one belt stage does (use two stages)", "2.5"};
-
 struct Window {
   double low;
   double high;
@@ -100,18 +96,18 @@ std::optional<Window> read_window(const CommandLine& line, std::string& error) {
   const std::string* text = line.value("centre");
   if (const std::string* center = line.value("center")) {
     if (text) {
-      error = "--centre given twice (once as --center)";
+      error = in_language(MessageId::centre_given_twice);
       return std::nullopt;
     }
     text = center;
   }
   if (!text) {
-    error = "--centre MIN:MAX needed: the centre distances the machine allows, in mm";
+    error = in_language(MessageId::centre_window_needed);
     return std::nullopt;
   }
   const std::size_t colon = text->find(':');
   if (colon == std::string::npos) {
-    error = "--centre '" + *text + "' is not MIN:MAX: give two distances in mm, such as 300:400";
+    error = in_language({MessageId::centre_not_min_max, {"'" + *text + "'"}});
     return std::nullopt;
   }
   const auto low =
@@ -120,145 +116,117 @@ std::optional<Window> read_window(const CommandLine& line, std::string& error) {
   const auto high =
       read_positive(text->substr(colon + 1), "--centre MAX", "millimetres", error, "400");
   if (!high) return std::nullopt;
-  if (*low > *high) {
-    error = "--centre '" + *text + "': MIN is above MAX: give the smaller distance first";
+  if (const auto refusal = centre_window_refusal(*low, *high)) {
+    error = refusal_in_language(
+        {{MessageId::centre_option_reversed, {"'" + *text + "'"}}, refusal->remedy});
     return std::nullopt;
   }
   return Window{*low, *high};
 }
 
-std::optional<double> read_ratio(const CommandLine& line, double driver_rpm, std::string& error) {
+// --ratio I or --driven-rpm N2, into the query, held to the domain's limits.
+bool read_ratio(const CommandLine& line, DesignQuery& query, std::string& error) {
   const std::string* ratio = line.value("ratio");
   const std::string* driven = line.value("driven-rpm");
-  if (!exactly_one_given(ratio, "--ratio", driven, "--driven-rpm",
-                         "--ratio I or --driven-rpm N2 needed", error)) {
-    return std::nullopt;
+  if (!exactly_one_given(ratio, "--ratio", driven, "--driven-rpm", MessageId::ratio_driven_needed,
+                         error)) {
+    return false;
   }
   if (ratio) {
-    return read_bounded(*ratio, "--ratio", "", ratio_bounds, error);
+    query.ratio = read_limited(*ratio, "--ratio", Input::ratio, error);
+    return query.ratio.has_value();
   }
   // The driver's own speed (a ratio of 1) is always taken.
-  const std::optional<double> speed =
+  const double driver_rpm = query.load.rpm;
+  query.driven_rpm =
       read_positive(*driven, "--driven-rpm", "rpm", error, drawing::number_text(driver_rpm));
-  if (!speed) return std::nullopt;
-  const double i = driver_rpm / *speed;
-  if (i >= ratio_bounds.least && i <= ratio_bounds.most) return i;
-  // The driven speeds that make a ratio within the bounds, each held to one that does.
-  const auto taken = [&](double n2) {
-    const double ratio_made = driver_rpm / n2;
-    return ratio_made >= ratio_bounds.least && ratio_made <= ratio_bounds.most;
-  };
-  const double slowest = nudged(driver_rpm / ratio_bounds.most, HUGE_VAL, taken);
-  const double fastest = nudged(driver_rpm / ratio_bounds.least, 0, taken);
-  error = "--driven-rpm '" + *driven + "' at --rpm " + drawing::number_text(driver_rpm) +
-          " is a ratio outside " + drawing::rounded_text(ratio_bounds.least, 6) + " to " +
-          drawing::rounded_text(ratio_bounds.most, 6) + ": give a driven speed from " +
-          drawing::number_text(slowest) + " to " + drawing::number_text(fastest) +
-          " rpm, or use two stages";
-  return std::nullopt;
+  if (!query.driven_rpm) return false;
+  const auto made = design_ratio(query);
+  if (made) return true;
+  const Refusal& refusal = made.refusal();
+  const std::vector<std::string>& args = refusal.reason.args;
+  error = refusal_in_language({{MessageId::driven_rpm_option_outside,
+                                {"'" + *driven + "'", args.at(1), args.at(2), args.at(3)}},
+                               refusal.remedy});
+  return false;
 }
 
 struct Settings {
   LoadInput input;
-  load::DesignRequest request;
-  std::vector<BeltTables> tables;  // one per profile searched
-  std::vector<load::ProfileBelt> profiles;
-  std::vector<std::int32_t> belts;
-  std::vector<std::string> left_out;  // why a profile is not searched
+  DesignQuery query;
 };
 
 bool read_profiles(const CommandLine& line, Settings& settings, std::string& error) {
-  const Profile* only = nullptr;
   if (const std::string* name = line.value("profile")) {
-    only = read_profile(*name, error);
-    if (!only) return false;
+    settings.query.profile = read_profile(*name, error);
+    if (!settings.query.profile) return false;
   } else if (line.has("tooth-force")) {
-    error = "--tooth-force needs --profile: a tooth-force table is for one profile";
+    error = in_language(MessageId::tooth_force_needs_profile);
     return false;
   }
-  const auto user_rows = read_tooth_force_option(line, error);
-  if (!user_rows) return false;
-  for (const Profile& profile : profile_table) {
-    if (only && &profile != only) continue;
-    std::string why;
-    std::optional<BeltTables> tables = belt_tables(line, profile, &*user_rows, why);
-    if (tables) {
-      settings.tables.push_back(std::move(*tables));
-    } else if (only) {
-      error = why;
-      return false;
-    } else {
-      // Searching every profile, one without a table is left out, and said so.
-      settings.left_out.push_back(std::string(profile.name) + " left out: " + why);
-    }
-  }
-  if (settings.tables.empty()) {
-    error = "no profile has a tooth-force table" +
-            std::string(line.has("table") ? " of that name" : "") + ": give --profile P";
-    return false;
-  }
-  for (std::size_t i = 0; i < settings.tables.size(); ++i) {
-    settings.profiles.push_back({settings.tables[i].table->profile, settings.tables[i].belt()});
-  }
-  return true;
+  return read_tooth_force_option(line, settings.input, error);
 }
 
-// The domain's refusal that the window reaches past every belt, in the companion's options.
-std::string window_message(const load::DesignRequest& request, const LoadRefusal& refusal) {
-  const std::string most = drawing::rounded_text(refusal.farthest, 6);
-  return "--centre MAX " + drawing::number_text(request.centre_max) + " mm is beyond " + most +
-         " mm, half the longest belt taken (" + std::to_string(drive::max_belt_teeth) + " " +
-         std::string(refusal.longest->name) + " teeth): give MAX up to " + most;
-}
-
-std::optional<std::int32_t> read_count(const CommandLine& line, std::string& error) {
+std::optional<std::size_t> read_count(const CommandLine& line, std::string& error) {
   const std::string* text = line.value("count");
-  if (!text) return static_cast<std::int32_t>(load::DesignRequest{}.count);
+  if (!text) return std::nullopt;
   const std::optional<ToothCount> count = read_tooth_count(*text, error);
-  if (!count || static_cast<std::size_t>(count->value) > load::max_count) {
-    error = "--count '" + *text + "' is not a whole number from 1 to " +
-            std::to_string(load::max_count) + ": give how many drives";
+  const auto refusal = count ? limit_refusal(Input::count, count->value) : std::nullopt;
+  if (!count || refusal) {
+    error = in_language(
+        {MessageId::warning_with_advice,
+         {},
+         {{MessageId::count_option_not_whole, {"'" + *text + "'", std::to_string(load::max_count)}},
+          MessageId::give_how_many_drives}});
     return std::nullopt;
   }
-  return count->value;
+  return static_cast<std::size_t>(count->value);
+}
+
+bool read_tolerance(const CommandLine& line, DesignQuery& query, std::string& error) {
+  const std::string* tolerance = line.value("ratio-tolerance");
+  if (!tolerance) return true;
+  const std::optional<double> percent = read_length(*tolerance, "--ratio-tolerance", error);
+  const auto refusal =
+      percent ? limit_refusal(Input::ratio_tolerance, *percent / 100) : std::nullopt;
+  if (!percent || refusal) {
+    error = in_language(
+        {MessageId::warning_with_advice,
+         {},
+         {{MessageId::tolerance_option_not_percentage,
+           {"'" + *tolerance + "'", drawing::rounded_text(load::max_ratio_tolerance * 100, 6)}},
+          MessageId::give_tolerance_such_as}});
+    return false;
+  }
+  query.ratio_tolerance = *percent / 100;
+  return true;
 }
 
 bool read_settings(const CommandLine& line, Settings& settings, std::string& error) {
   if (line.has("header") && !line.has("tsv")) {
-    error = "--header is for --tsv: the table has its own header";
+    error = in_language(MessageId::header_is_for_tsv);
     return false;
   }
   if (line.has("belt-width")) {
-    error = "--belt-width is for drive: design chooses the narrowest width that carries";
+    error = in_language(MessageId::belt_width_is_for_drive);
     return false;
   }
   std::optional<LoadInput> input = read_load_input(line, error);
   if (!input) return false;
   settings.input = std::move(*input);
-  load::DesignRequest& request = settings.request;
-  request.load = settings.input.load;
-  request.rules = settings.input.rules;
-  const std::optional<double> ratio = read_ratio(line, request.load.driver_rpm, error);
-  if (!ratio) return false;
-  request.ratio = *ratio;
+  DesignQuery& query = settings.query;
+  query.load = settings.input.request;
+  if (!read_ratio(line, query, error)) return false;
   const std::optional<Window> window = read_window(line, error);
   if (!window) return false;
-  request.centre_min = window->low;
-  request.centre_max = window->high;
-  if (const std::string* tolerance = line.value("ratio-tolerance")) {
-    const std::optional<double> percent = read_length(*tolerance, "--ratio-tolerance", error);
-    const double most = load::max_ratio_tolerance * 100;
-    if (!percent || *percent > most) {
-      error = "--ratio-tolerance '" + *tolerance + "' is not a percentage from 0 to " +
-              drawing::rounded_text(most, 6) + ": give one such as 2";
-      return false;
-    }
-    request.ratio_tolerance = *percent / 100;
+  query.centre_min = window->low;
+  query.centre_max = window->high;
+  if (!read_tolerance(line, query, error)) return false;
+  if (line.has("count")) {
+    query.count = read_count(line, error);
+    if (!query.count) return false;
   }
-  const std::optional<std::int32_t> count = read_count(line, error);
-  if (!count) return false;
-  request.count = static_cast<std::size_t>(*count);
-  request.small_pulleys = line.has("small-pulleys");
+  query.small_pulleys = line.has("small-pulleys");
   if (const std::string* path = line.value("belts")) {
     const auto text = read_user_file("--belts", *path, load::max_user_table_bytes, error);
     if (!text) return false;
@@ -267,43 +235,31 @@ bool read_settings(const CommandLine& line, Settings& settings, std::string& err
       error = user_table_problem(file.error, "--belts", *path);
       return false;
     }
-    settings.belts = std::move(file.belts);
-    request.belts = settings.belts;
+    query.belts = std::move(file.belts);
   }
   if (!read_profiles(line, settings, error)) return false;
-  request.profiles = settings.profiles;
+  query.load = settings.input.request;
   return true;
 }
 
-std::vector<std::string> candidate_cells(const load::Candidate& c) {
-  std::vector<std::string> cells = {
-      std::string(c.drive.profile->name), std::to_string(c.drive.first.teeth),
-      std::to_string(c.drive.second.teeth),
-      drawing::fixed_text(double(c.drive.second.teeth) / c.drive.first.teeth, 4)};
-  for (std::string& cell : drive_cells(c.row)) cells.push_back(std::move(cell));
-  for (std::string& cell : load_cells(c.sizing, *c.drive.profile)) cells.push_back(std::move(cell));
-  return cells;
-}
-
-std::string design_table(const Settings& settings, const load::Design& design) {
+std::string design_table(const Settings& settings, const DesignAnswer& answer) {
   std::vector<std::vector<std::string>> lines;
   std::vector<std::string> header = {"profile", "Z1", "Z2", "ratio"};
   header.insert(header.end(), drive_header.begin(), drive_header.end());
   for (std::string_view cell : load_header()) header.emplace_back(cell);
   lines.push_back(header);
-  for (const load::Candidate& candidate : design.candidates) {
-    lines.push_back(candidate_cells(candidate));
+  for (const load::Candidate& candidate : answer.design.candidates) {
+    lines.push_back(candidate_row_texts(candidate));
   }
   std::vector<size_t> widths(header.size());
   for (const auto& line : lines) fit_columns(line, widths);
-  const load::DesignRequest& request = settings.request;
-  std::string text = load_sentence(settings.input, "Z1, which drives");
-  text += "Ratio " + real_to_text(request.ratio) + " within " +
-          real_to_text(request.ratio_tolerance * 100) + " %, centre distance " +
-          real_to_text(request.centre_min) + " to " + real_to_text(request.centre_max) +
-          " mm. Tables:";
-  for (const BeltTables& tables : settings.tables) {
-    text += " " + std::string(tables.table->profile->name) + " " + tables.name + ";";
+  const DesignQuery& query = settings.query;
+  std::string text = load_sentence(settings.input.power, answer.load, "Z1, which drives");
+  text += "Ratio " + real_to_text(answer.ratio) + " within " +
+          real_to_text(answer.ratio_tolerance * 100) + " %, centre distance " +
+          real_to_text(query.centre_min) + " to " + real_to_text(query.centre_max) + " mm. Tables:";
+  for (const ChosenTables& tables : answer.tables) {
+    text += " " + std::string(tables.table->profile->name) + " " + table_name(tables) + ";";
   }
   text.back() = '.';
   text +=
@@ -317,16 +273,15 @@ int run_design(const CommandLine& line) {
   std::string error;
   Settings settings;
   if (!read_settings(line, settings, error)) return refuse_command_line(error, nullptr);
-  const auto design = design_drives(settings.request);
-  if (!design && design.refusal().kind == LoadRefusal::Kind::window_beyond) {
-    return refuse_command_line(window_message(settings.request, design.refusal()), nullptr);
+  const auto design = design_drives(settings.query);
+  if (!design && refuses_a_value(design.refusal())) {
+    return refuse_command_line(load_refusal_text(design.refusal()), nullptr);
   }
-  for (const std::string& why : settings.left_out) print_warning(why);
+  for (const Warning& warning : design ? design->warnings : design.refusal().warnings) {
+    print_warning(load_warning_text(warning));
+  }
   if (!design) {
-    print_error(design.refusal().kind == LoadRefusal::Kind::none_carries
-                    ? refusal_in_language(design.refusal())
-                    : "no drive of that ratio fits the centre window: widen the window or the "
-                      "--ratio-tolerance, or allow --small-pulleys");
+    print_error(load_refusal_text(design.refusal()));
     return exit_status::refused;
   }
   std::string text;
@@ -337,8 +292,8 @@ int run_design(const CommandLine& line) {
       for (std::string_view name : load_tsv_names()) names.emplace_back(name);
       text += tsv_line(names);
     }
-    for (const load::Candidate& candidate : design->candidates) {
-      text += tsv_line(candidate_cells(candidate));
+    for (const load::Candidate& candidate : design->design.candidates) {
+      text += tsv_line(candidate_row_texts(candidate));
     }
   } else {
     text = design_table(settings, *design);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "cli/arguments.h"
-#include "cli/encoding.h"
 #include "cli/file_output.h"
 #include "cli/language.h"
 #include "cli/messages.h"

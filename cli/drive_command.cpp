@@ -162,14 +162,14 @@ std::optional<Request> read_request(const CommandLine& line, std::string& error,
   const std::string* centre = line.value("centre");
   if (const std::string* center = line.value("center")) {
     if (centre) {
-      error = "--centre given twice (once as --center)";
+      error = in_language(MessageId::centre_given_twice);
       show_usage = true;
       return std::nullopt;
     }
     centre = center;
   }
   const std::string* belt = line.value("belt");
-  if (!exactly_one_given(centre, "--centre", belt, "--belt", "--centre MM or --belt TEETH needed",
+  if (!exactly_one_given(centre, "--centre", belt, "--belt", MessageId::centre_belt_needed,
                          error)) {
     show_usage = true;
     return std::nullopt;
@@ -184,7 +184,7 @@ std::optional<Request> read_request(const CommandLine& line, std::string& error,
     request.what = {DriveRequest::By::belt, *belt};
     const std::optional<ToothCount> teeth = read_tooth_count(*belt, error);
     if (!teeth) {
-      error = "--belt: " + error;
+      error = in_language({MessageId::belt_option_value, {}, {Message(error)}});
       return std::nullopt;
     }
     request.belt_teeth = teeth->value;
@@ -226,13 +226,12 @@ std::optional<Arguments> read_arguments(const CommandLine& line, std::string& er
     if (!arguments.sized) return std::nullopt;
   }
   if (line.has("header") && !line.has("tsv")) {
-    error = "--header is for --tsv: the table has its own header";
+    error = in_language(MessageId::header_is_for_tsv);
     return std::nullopt;
   }
   if (line.has("tension-card") && (!arguments.sized || line.has("tsv"))) {
-    error = arguments.sized ? "--tension-card is for the table: leave out --tsv"
-                            : "--tension-card needs the load: give --power KW or --torque NM "
-                              "with --rpm N";
+    error = in_language(arguments.sized ? MessageId::tension_card_not_tsv
+                                        : MessageId::tension_card_needs_load);
     return std::nullopt;
   }
   return arguments;
@@ -252,7 +251,7 @@ std::string rows_text(const CommandLine& line, const Arguments& arguments,
                            : drive_table(answer.drive, answer.rows);
   }
   if (line.has("tsv")) return header + drive_load_tsv(answer.rows, sizings, *arguments.profile);
-  std::string text = drive_load_table(answer.drive, answer.rows, sizings, *arguments.sized);
+  std::string text = drive_load_table(answer.drive, answer.rows, sized, *arguments.sized);
   if (line.has("tension-card")) {
     for (std::size_t i = 0; i < answer.rows.size(); ++i) {
       text += "\n" + tension_card(answer.rows[i], sized.ruled[i], *arguments.profile);
@@ -263,11 +262,9 @@ std::string rows_text(const CommandLine& line, const Arguments& arguments,
 
 void print_warnings(const Arguments& arguments, const DriveAnswer& answer,
                     const SizedDrive& sized) {
-  for (const DriveWarning& warning : answer.warnings) print_warning(in_language(warning.text));
+  for (const Warning& warning : answer.warnings) print_warning(in_language(warning.message));
   if (arguments.sized) {
-    for (const std::string& message : load_warnings(answer.drive, sized, arguments.sized->tables)) {
-      print_warning(message);
-    }
+    for (const Warning& warning : sized.warnings) print_warning(load_warning_text(warning));
   }
 }
 

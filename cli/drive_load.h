@@ -13,9 +13,7 @@
 namespace tandrel::cli {
 
 struct DriveLoad {
-  LoadInput input;
-  BeltTables tables;
-  std::optional<double> width;  // --belt-width
+  LoadInput input;  // with --belt-width
 };
 
 // The load options read (nothing, with `error`, when they cannot be taken).
@@ -29,12 +27,8 @@ std::optional<SizedDrive> size_rows(const drive::Drive& drive, std::span<const d
 
 // The caption, the header and the rows (the drive's columns, then the load's), or TSV lines.
 std::string drive_load_table(const drive::Drive& drive, std::span<const drive::Row> rows,
-                             std::span<const load::Sizing> sizings, const DriveLoad& load);
+                             const SizedDrive& sized, const DriveLoad& load);
 std::string drive_load_tsv(std::span<const drive::Row> rows, std::span<const load::Sizing> sizings,
                            const Profile& profile);
-
-// The sizing's and the maker's rules' warnings, each text once.
-std::vector<std::string> load_warnings(const drive::Drive& drive, const SizedDrive& sized,
-                                       const BeltTables& tables);
 
 }  // namespace tandrel::cli

@@ -11,27 +11,20 @@
 namespace tandrel::cli {
 namespace {
 
-using drawing::fixed_text;
 using Cells = DriveCells;
 
 }  // namespace
 
-DriveCells drive_cells(const drive::Row& row) {
-  return {std::to_string(row.belt_teeth), fixed_text(row.length, 3),
-          fixed_text(row.centre, drive::centre_decimals), fixed_text(row.wrap, 2),
-          std::to_string(row.teeth_in_mesh)};
-}
-
 std::string drive_tsv(std::span<const drive::Row> rows) {
   std::string text;
-  for (const drive::Row& row : rows) text += tsv_line(drive_cells(row));
+  for (const drive::Row& row : rows) text += tsv_line(drive_row_texts(row));
   return text;
 }
 
 std::string drive_table(const drive::Drive& drive, std::span<const drive::Row> rows) {
   const std::int32_t small = std::min(drive.first.teeth, drive.second.teeth);
   std::vector<Cells> lines{drive_header};
-  for (const drive::Row& row : rows) lines.push_back(drive_cells(row));
+  for (const drive::Row& row : rows) lines.push_back(drive_row_texts(row));
   std::array<size_t, 5> widths{};
   for (const Cells& line : lines) fit_columns(line, widths);
   std::string text = std::string(drive.profile->name) + " belt on pulleys of " +

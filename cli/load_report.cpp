@@ -6,8 +6,10 @@
 
 #include "calc/convert.h"
 #include "cli/arguments.h"
+#include "cli/language.h"
 #include "cli/output.h"
 #include "cli/user_file.h"
+#include "domain/messages.h"
 #include "drawing/number_text.h"
 #include "load/user_tables.h"
 
@@ -15,7 +17,6 @@ namespace tandrel::cli {
 namespace {
 
 using drawing::fixed_text;
-using drawing::rounded_text;
 
 std::string newtons(double x) {
   return fixed_text(x, 1) + " N";
@@ -25,46 +26,23 @@ std::string small_pulley(const drive::Drive& drive) {
   return "the " + std::to_string(std::min(drive.first.teeth, drive.second.teeth)) + "-tooth pulley";
 }
 
-// The reasons are those beside the limits in load/sizing.h.
-constexpr Bounds speed_bounds{0, load::max_rpm, "", "faster than any toothed belt runs", "1400"};
-constexpr Bounds power_bounds{0, load::max_kilowatts, "", "more than any toothed belt carries",
-                              "0.75"};
-constexpr Bounds torque_bounds{load::min_torque, load::max_torque,
-                               "less than any belt drive is sized for",
-                               "more than the strongest belt's cords carry", "5"};
-const std::string factor_example = drawing::number_text(load::default_service_factor);
-const Bounds factor_bounds{load::min_service_factor, load::max_service_factor,
-                           "the belt makers' factors start at 1, for a smooth drive",
-                           "beyond the belt makers' factors", factor_example};
-
-// The torque a power (`text` as given) makes at a speed, within torque_bounds; when not, what to
-// give instead.
-bool torque_from_power_taken(const std::string& text, double kw, double rpm, std::string& error) {
-  const auto torque = load::torque_from_power;
-  const std::string head =
-      "--power '" + text + "' at " + drawing::number_text(rpm) + " rpm is a torque ";
-  if (torque(kw, rpm) > load::max_torque) {
-    // Faster, the same power is less torque; the speed found is far below max_rpm. (The
-    // formula gives the speed of a power at a torque as well: n = P·60000/(2π·M).)
-    const double speed = nudged(torque(kw, load::max_torque), HUGE_VAL,
-                                [&](double n) { return torque(kw, n) <= load::max_torque; });
-    error = head + "above " + rounded_text(load::max_torque, 6) + " N·m, " +
-            std::string(torque_bounds.above) + ": give --rpm " + drawing::number_text(speed) +
-            " or more";
-    return false;
-  }
-  if (torque(kw, rpm) < load::min_torque) {
-    const double power = nudged(load::min_torque / torque(1, rpm), HUGE_VAL,
-                                [&](double p) { return torque(p, rpm) >= load::min_torque; });
-    error = head + "below " + rounded_text(load::min_torque, 6) + " N·m, " +
-            std::string(torque_bounds.below) + ": give --power " + drawing::number_text(power) +
-            " or more";
-    return false;
-  }
-  return true;
+// The power at that speed as the domain takes it (its limits, then the torque it makes), the
+// remedy naming the option to change.
+bool power_taken(const std::string& text, double kw, double rpm, std::string& error) {
+  const std::optional<LoadRefusal> refusal = power_refusal(kw, rpm);
+  if (!refusal) return true;
+  const bool above = refusal->kind == LoadRefusal::Kind::torque_above;
+  const std::vector<std::string>& args = refusal->reason.args;
+  error = refusal_in_language(
+      {{above ? MessageId::option_power_torque_above : MessageId::option_power_torque_below,
+        {"'" + text + "'", args.at(1), args.at(2)},
+        refusal->reason.inner},
+       {MessageId::give_option_or_more,
+        {above ? "--rpm" : "--power", drawing::number_text(refusal->remedy_value)}}});
+  return false;
 }
 
-// --belt-type endless|open, --extrapolate, --peak-torque NM (bounded as the torque is).
+// --belt-type endless|open, --extrapolate, --peak-torque NM (held as the torque is).
 bool read_rule_options(const CommandLine& line, load::RuleOptions& rules, std::string& error) {
   if (const std::string* type = line.value("belt-type")) {
     if (*type == "endless") {
@@ -72,20 +50,54 @@ bool read_rule_options(const CommandLine& line, load::RuleOptions& rules, std::s
     } else if (*type == "open") {
       rules.belt_type = load::BeltType::open;
     } else {
-      error = "--belt-type '" + *type +
-              "' is not a belt type: give endless (welded, the default) or open (open length, "
-              "clamped)";
+      error = in_language({MessageId::belt_type_unknown, {"'" + *type + "'"}});
       return false;
     }
   }
   rules.extrapolate = line.has("extrapolate");
   if (const std::string* peak = line.value("peak-torque")) {
     const std::optional<double> nm =
-        read_bounded(*peak, "--peak-torque", "N·m", torque_bounds, error);
+        read_limited(*peak, "--peak-torque", Input::peak_torque, error);
     if (!nm) return false;
     rules.peak_torque = *nm;
   }
   return true;
+}
+
+// The domain's words for a remedy or a reason, and the companion's naming its options.
+struct Words {
+  MessageId domain;
+  MessageId companion;
+};
+constexpr Words companion_words[] = {
+    {MessageId::drive_at_or_less_or_smaller, MessageId::give_rpm_option_or_less_or_smaller},
+    {MessageId::continue_table_or_force, MessageId::give_extrapolate_or_file},
+    {MessageId::drive_at_or_less_or_force, MessageId::give_rpm_option_or_less_or_file},
+    {MessageId::lower_speed_or_force, MessageId::lower_speed_or_file},
+    {MessageId::give_makers_tooth_force, MessageId::give_makers_tooth_force_option},
+    {MessageId::give_makers_table, MessageId::give_makers_table_option},
+    {MessageId::give_wider_belt, MessageId::give_wider_belt_width_option},
+    {MessageId::give_wider_belt_or_larger_pulleys, MessageId::give_wider_belt_width_or_larger},
+    {MessageId::widen_window, MessageId::widen_window_options},
+    {MessageId::give_a_profile, MessageId::give_profile_option},
+    {MessageId::give_widths, MessageId::give_list},
+    {MessageId::centre_beyond_longest_belt, MessageId::centre_max_option_beyond},
+    {MessageId::give_window_up_to, MessageId::give_max_up_to},
+};
+
+// The message with the companion's words in place of the domain's, within it too. An unknown
+// table is said in one sentence, the tables it has named.
+Message in_companion_words(Message message) {
+  if (message.id == MessageId::warning_with_advice && message.inner.size() == 2 &&
+      message.inner[0].id == MessageId::no_such_table) {
+    const std::vector<std::string>& args = message.inner[0].args;
+    return {MessageId::table_option_unknown, {args.at(0), args.at(1), message.inner[1].args.at(0)}};
+  }
+  for (const Words& words : companion_words) {
+    if (message.id == words.domain) message.id = words.companion;
+  }
+  for (Message& inner : message.inner) inner = in_companion_words(std::move(inner));
+  return message;
 }
 
 }  // namespace
@@ -98,103 +110,70 @@ bool has_load_options(const CommandLine& line) {
 std::optional<LoadInput> read_load_input(const CommandLine& line, std::string& error) {
   const std::string* power = line.value("power");
   const std::string* torque = line.value("torque");
-  if (!exactly_one_given(power, "--power", torque, "--torque",
-                         "--power KW or --torque NM needed, with --rpm N", error)) {
+  if (!exactly_one_given(power, "--power", torque, "--torque", MessageId::power_torque_needed,
+                         error)) {
     return std::nullopt;
   }
   const std::string* rpm = line.value("rpm");
   if (!rpm) {
-    error = "--rpm N needed: the speed of the first pulley (Z1), which drives";
+    error = in_language(MessageId::rpm_needed);
     return std::nullopt;
   }
   LoadInput input;
-  const std::optional<double> speed = read_bounded(*rpm, "--rpm", "rpm", speed_bounds, error);
+  LoadRequest& request = input.request;
+  const std::optional<double> speed = read_limited(*rpm, "--rpm", Input::speed, error);
   if (!speed) return std::nullopt;
-  input.load.driver_rpm = *speed;
+  request.rpm = *speed;
   if (power) {
-    const std::optional<double> kw = read_bounded(*power, "--power", "kW", power_bounds, error);
-    if (!kw) return std::nullopt;
+    const std::optional<double> kw = read_limited(*power, "--power", Input::power, error);
+    if (!kw || !power_taken(*power, *kw, *speed, error)) return std::nullopt;
     input.power = *power;
-    input.load.torque = load::torque_from_power(*kw, *speed);
-    if (!torque_from_power_taken(*power, *kw, *speed, error)) return std::nullopt;
+    request.power = *kw;
   } else {
-    const std::optional<double> nm = read_bounded(*torque, "--torque", "N·m", torque_bounds, error);
-    if (!nm) return std::nullopt;
-    input.load.torque = *nm;
+    request.torque = read_limited(*torque, "--torque", Input::torque, error);
+    if (!request.torque) return std::nullopt;
   }
-  if (!read_rule_options(line, input.rules, error)) return std::nullopt;
-  input.load.service_factor = load::default_service_factor;
+  if (!read_rule_options(line, request.rules, error)) return std::nullopt;
   if (const std::string* factor = line.value("service-factor")) {
-    const std::optional<double> k =
-        read_bounded(*factor, "--service-factor", "", factor_bounds, error);
-    if (!k) return std::nullopt;
-    input.load.service_factor = *k;
-    input.default_factor = false;
+    request.service_factor =
+        read_limited(*factor, "--service-factor", Input::service_factor, error);
+    if (!request.service_factor) return std::nullopt;
   }
+  if (const std::string* table = line.value("table")) request.tables.name = *table;
   return input;
 }
 
-load::Belt BeltTables::belt() const {
-  return {name, rows.empty() ? table->tooth_force : std::span<const load::ToothForceRow>(rows),
-          table->widths};
+std::string table_name(const ChosenTables& tables) {
+  return tables.users() ? "your table '" + tables.file + "'" : std::string(tables.table->name);
 }
 
-std::string BeltTables::the_table() const {
-  return rows.empty() ? "the " + name + " table" : name;
-}
-
-std::optional<std::vector<load::ToothForceRow>> read_tooth_force_option(const CommandLine& line,
-                                                                        std::string& error) {
+bool read_tooth_force_option(const CommandLine& line, LoadInput& input, std::string& error) {
   const std::string* path = line.value("tooth-force");
-  if (!path) return std::vector<load::ToothForceRow>{};
+  if (!path) return true;
   const std::optional<std::string> text =
       read_user_file("--tooth-force", *path, load::max_user_table_bytes, error);
-  if (!text) return std::nullopt;
+  if (!text) return false;
   load::ToothForceFile file = load::read_tooth_force(*text);
   if (file.error.kind != load::UserTableError::Kind::none) {
     error = user_table_problem(file.error, "--tooth-force", *path);
-    return std::nullopt;
+    return false;
   }
-  return std::move(file.rows);
+  input.request.tables.tooth_force = std::move(file.rows);
+  input.request.tables.file = *path;
+  return true;
 }
 
-std::optional<BeltTables> belt_tables(const CommandLine& line, const Profile& profile,
-                                      const std::vector<load::ToothForceRow>* user_rows,
-                                      std::string& error) {
-  BeltTables tables;
-  const std::string profile_name(profile.name);
-  if (const std::string* name = line.value("table")) {
-    tables.table = load::find_table(profile, *name);
-    if (!tables.table) {
-      std::string shipped;
-      for (const load::LoadTable& table : load::shipped_tables()) {
-        if (table.profile != &profile) continue;
-        shipped.append(shipped.empty() ? "" : ", ").append(table.name);
-      }
-      error =
-          "--table '" + *name + "': no such " + profile_name + " table; the program has " + shipped;
-      return std::nullopt;
-    }
-  } else {
-    tables.table = load::default_table(profile);
-  }
-  tables.name = std::string(tables.table->name);
-  tables.source = std::string(tables.table->source);
-  if (user_rows && !user_rows->empty()) {
-    tables.rows = *user_rows;
-    tables.name = "your table '" + *line.value("tooth-force") + "'";
-    tables.source = "tooth force from " + tables.name + ", widths, cords and mass from " +
-                    std::string(tables.table->name);
-  } else if (tables.table->tooth_force.empty()) {
-    error = "no " + profile_name +
-            " tooth-force table is published openly, so none is shipped: give your belt "
-            "maker's with --tooth-force FILE (one 'rpm N/cm' pair a line)";
+std::optional<ChosenTables> read_tables(const LoadInput& input, const Profile& profile,
+                                        std::string& error) {
+  auto chosen = choose_tables(profile, input.request.tables);
+  if (!chosen) {
+    error = load_refusal_text(chosen.refusal());
     return std::nullopt;
   }
-  return tables;
+  return std::move(*chosen);
 }
 
-std::optional<double> read_belt_width(const CommandLine& line, const BeltTables& tables,
+std::optional<double> read_belt_width(const CommandLine& line, const ChosenTables& tables,
                                       bool& given, std::string& error) {
   const std::string* text = line.value("belt-width");
   given = text != nullptr;
@@ -203,35 +182,63 @@ std::optional<double> read_belt_width(const CommandLine& line, const BeltTables&
       read_positive(*text, "--belt-width", "millimetres", error,
                     drawing::number_text(tables.table->widths.front().belt));
   if (!width) return std::nullopt;
-  for (const load::WidthData& data : tables.table->widths) {
-    if (data.belt == *width) return *width;
-  }
-  error = "--belt-width " + *text + ": not a " + std::string(tables.table->profile->name) +
-          " width of the " + std::string(tables.table->name) + " table: give " +
-          width_list(tables.table->widths);
+  const std::optional<LoadRefusal> refusal = width_refusal(tables, *width);
+  if (!refusal) return *width;
+  const std::vector<std::string>& args = refusal->reason.args;
+  error =
+      refusal_in_language({{MessageId::belt_width_option_not_in, {*text, args.at(1), args.at(2)}},
+                           in_companion_words(refusal->remedy)});
   return std::nullopt;
 }
 
-std::string load_sentence(const LoadInput& input, std::string_view driver) {
-  const load::Load& load = input.load;
+bool refuses_a_value(const LoadRefusal& refusal) {
+  using Kind = LoadRefusal::Kind;
+  switch (refusal.kind) {
+    case Kind::sizing:
+    case Kind::too_fast:
+    case Kind::beyond_table:
+    case Kind::none_fits:
+    case Kind::none_carries:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string load_refusal_text(const LoadRefusal& refusal) {
+  return in_language(in_companion_words(message_of(refusal)));
+}
+
+std::string load_warning_text(const Warning& warning) {
+  return in_language(in_companion_words(warning.message));
+}
+
+std::string load_sentence(const std::string& power, const TakenLoad& taken,
+                          std::string_view driver) {
+  const load::Load& load = taken.load;
   std::string text = "Load: ";
-  if (!input.power.empty()) {
-    text += input.power + " kW at " + real_to_text(load.driver_rpm) +
+  if (!power.empty()) {
+    text += power + " kW at " + real_to_text(load.driver_rpm) +
             " rpm = " + fixed_text(load.torque, 3) + " N·m";
   } else {
     text += fixed_text(load.torque, 3) + " N·m at " + real_to_text(load.driver_rpm) + " rpm";
   }
   return text + " on " + std::string(driver) + "; service factor " +
-         real_to_text(load.service_factor) + (input.default_factor ? " (default)" : "") +
+         real_to_text(load.service_factor) + (taken.default_factor ? " (default)" : "") +
          ", design torque " + fixed_text(load.torque * load.service_factor, 3) + " N·m.\n";
 }
 
 std::string load_caption(const LoadInput& input, const drive::Drive& drive,
-                         const BeltTables& tables) {
-  return load_sentence(input, "the " + std::to_string(drive.first.teeth) + "-tooth pulley") +
-         "Table: " + tables.source + ", " + std::string(drive.profile->name) + "; tooth force at " +
-         small_pulley(drive) + "'s speed, " +
-         rules_text(input.rules, load::maker_rules(*drive.profile, tables.belt().name)) + ".\n";
+                         const SizedDrive& sized) {
+  const ChosenTables& tables = sized.tables;
+  const std::string source = tables.users() ? "tooth force from " + table_name(tables) +
+                                                  ", widths, cords and mass from " +
+                                                  std::string(tables.table->name)
+                                            : std::string(tables.table->source);
+  return load_sentence(input.power, sized.load,
+                       "the " + std::to_string(drive.first.teeth) + "-tooth pulley") +
+         "Table: " + source + ", " + std::string(drive.profile->name) + "; tooth force at " +
+         small_pulley(drive) + "'s speed, " + rules_text(input.request.rules, *sized.rules) + ".\n";
 }
 
 std::string rules_text(const load::RuleOptions& options, const load::MakerRules& rules) {
@@ -322,111 +329,6 @@ std::string rules_help() {
         4, 80);
   }
   return text;
-}
-
-std::vector<std::string> load_cells(const load::Sizing& sizing, const Profile& profile) {
-  const BeltWidth* face = find_width(profile, sizing.width.belt);
-  return {std::to_string(sizing.counted_teeth),
-          fixed_text(sizing.tooth_force, 2),
-          fixed_text(sizing.pull, 1),
-          std::isfinite(sizing.required_width) ? fixed_text(sizing.required_width, 2) : "-",
-          real_to_text(sizing.width.belt),
-          face && face->face > 0 ? real_to_text(face->face) : "-",
-          fixed_text(sizing.capacity, 1),
-          fixed_text(sizing.margin * 100, 1),
-          sizing.cords_carry ? "ok" : "over",
-          fixed_text(sizing.pretension, 1),
-          fixed_text(sizing.shaft_load, 1),
-          fixed_text(sizing.belt_speed, 2),
-          fixed_text(sizing.span, 2),
-          sizing.span_frequency > 0 ? fixed_text(sizing.span_frequency, 1) : "-"};
-}
-
-std::string load_warning_message(const LoadWarning& warning, const SizedDrive& sized,
-                                 const drive::Drive& drive, const BeltTables& tables) {
-  using Kind = LoadWarning::Kind;
-  const load::RuledSizing& ruled = sized.ruled[warning.row];
-  const load::Sizing& sizing = ruled.sizing;
-  const load::MakerRules& rules = *sized.rules;
-  const std::string profile(drive.profile->name);
-  switch (warning.kind) {
-    case Kind::no_width_carries:
-      return "no " + profile + " width of " + tables.the_table() + " carries the pull of " +
-             newtons(sizing.pull) + " on pulleys of " + std::to_string(drive.first.teeth) +
-             " and " + std::to_string(drive.second.teeth) + " teeth (the widest, " +
-             drawing::number_text(sizing.width.belt) + " mm, carries " + newtons(sizing.capacity) +
-             (sizing.cords_carry ? "" : ", its cords " + newtons(ruled.cord_limit)) +
-             "): use larger pulleys or a larger profile";
-    case Kind::width_too_weak:
-      return "the " + drawing::number_text(sizing.width.belt) +
-             " mm belt asked for does not carry the pull of " + newtons(sizing.pull) + " (teeth " +
-             newtons(sizing.capacity) + ", cords " + newtons(ruled.cord_limit) +
-             "): give a wider --belt-width";
-    case Kind::speed_above_table:
-      return small_pulley(drive) + " turns at " + rounded_text(sizing.small_rpm, 1) +
-             " rpm, above the last row of " + tables.the_table() +
-             ": its last rows' line is continued; ask the belt maker";
-    case Kind::no_mass:
-      return "no mass per metre is published for " + profile + " belts in the " +
-             std::string(tables.table->name) + " table: no span frequency is given";
-    case Kind::welded_borrowed:
-      return std::string(rules.welded_borrowed);
-    case Kind::peak_too_weak:
-      return "the peak pull of " + newtons(ruled.peak_pull) + " is more than the " +
-             drawing::number_text(sizing.width.belt) +
-             " mm belt carries at the table's slowest row (teeth " +
-             newtons((ruled.peak_margin + 1) * ruled.peak_pull) + ", cords " +
-             newtons(ruled.cord_limit) + " with Fv " + newtons(sizing.pretension) +
-             "): give a wider --belt-width or larger pulleys";
-    case Kind::small_pulley:
-      return small_pulley(drive) + " is below the " + std::to_string(rules.min_pulley_teeth) +
-             " teeth " + std::string(rules.name) + " asks for (" +
-             std::string(rules.min_pulley_source) + "): use a larger pulley";
-  }
-  return {};
-}
-
-std::string load_refusal_message(const LoadRefusal& refusal, const drive::Drive& drive,
-                                 const BeltTables& tables) {
-  const load::Sizing& sizing = refusal.sizing;
-  if (refusal.kind == LoadRefusal::Kind::too_fast) {
-    return "the belt runs at " + rounded_text(refusal.speed, 2) + " m/s, faster than the " +
-           drawing::number_text(refusal.speed_limit) + " m/s its maker allows " +
-           std::string(drive.profile->name) + ": give --rpm " +
-           drawing::number_text(refusal.fastest_rpm) + " or less, or smaller pulleys";
-  }
-  if (refusal.kind == LoadRefusal::Kind::beyond_table) {
-    return small_pulley(drive) + " turns at " + rounded_text(sizing.small_rpm, 1) +
-           " rpm, above the last row of " + tables.the_table() +
-           ": give --extrapolate to continue its last rows' line, or a table for the speed with "
-           "--tooth-force FILE";
-  }
-  switch (sizing.refusal) {
-    case load::Refusal::none:
-      break;
-    case load::Refusal::no_tooth_force:
-      return "no " + std::string(drive.profile->name) +
-             " tooth-force table: give one with --tooth-force FILE";
-    case load::Refusal::width_not_standard:
-      return "not a width of the " + std::string(tables.table->name) + " table: give " +
-             width_list(tables.table->widths);
-    case load::Refusal::speed_beyond_table: {
-      const double fastest = refusal.fastest_rpm;
-      return small_pulley(drive) + " turns at " + rounded_text(sizing.small_rpm, 1) +
-             " rpm, where the tooth force of " + tables.the_table() + " has fallen to nothing: " +
-             (fastest > 0 ? "give --rpm " + drawing::number_text(fastest) + " or less"
-                          : std::string("lower the speed")) +
-             ", or a table for it with --tooth-force FILE";
-    }
-    case load::Refusal::not_finite:
-      // The load is held to what a belt carries; the user's table is where the rest can come
-      // from.
-      return "sizing the load on " + small_pulley(drive) + " with a tooth force of " +
-             drawing::number_text(sizing.tooth_force) +
-             " N/cm gives a number too large to hold: give your belt maker's tooth force with "
-             "--tooth-force FILE";
-  }
-  return {};
 }
 
 }  // namespace tandrel::cli

@@ -1,5 +1,6 @@
-// The load options of `drive` and `design` and what they say: the load read from the command
-// line, the belt tables chosen, the sizing columns of each row, and its warnings and refusals.
+// The load options of `drive` and `design` and what they say: the command line's values read
+// into the domain's load request (domain/load_answers.h), the sizing columns of each row, the
+// captions, and the domain's warnings and refusals in the companion's words.
 #pragma once
 
 #include <array>
@@ -14,7 +15,6 @@
 #include "cli/command_line.h"
 #include "domain/load_answers.h"
 #include "load/sizing.h"
-#include "load/tables.h"
 
 namespace tandrel::cli {
 
@@ -38,57 +38,60 @@ constexpr auto with_load_options(const OptionDefinition (&own)[N]) {
 // Whether any load option is given (the drive command then sizes its rows).
 bool has_load_options(const CommandLine& line);
 
+// The load as the command line gives it: the domain's request, and the power as typed for the
+// caption.
 struct LoadInput {
-  load::Load load;
+  LoadRequest request;
   std::string power;  // the power as given, empty when --torque was
-  bool default_factor = true;
-  load::RuleOptions rules;  // --belt-type, --extrapolate, --peak-torque
 };
 
-// --power KW or --torque NM, with --rpm N and --service-factor K, and the makers' rules'
-// options --belt-type endless|open, --extrapolate, --peak-torque NM; nothing, with `error`, when
-// they cannot be taken.
+// --power KW or --torque NM, with --rpm N and --service-factor K, the makers' rules' options
+// --belt-type endless|open, --extrapolate, --peak-torque NM, and --table NAME: each value held
+// to the domain's limits as it is read, in that order; nothing, with `error`, when one cannot
+// be taken.
 std::optional<LoadInput> read_load_input(const CommandLine& line, std::string& error);
 
-// The tables one profile is sized with: --tooth-force FILE (with the widths of --table or the
-// profile's default table), --table NAME, or the profile's default.
-struct BeltTables {
-  std::string name;  // "ELATECH", or "your table 'FILE'"
-  std::string source;
-  std::vector<load::ToothForceRow> rows;  // the user's, when read
-  const load::LoadTable* table = nullptr;
-  load::Belt belt() const;
-  // The table as a message names it: "the ELATECH table", or "your table 'FILE'".
-  std::string the_table() const;
-};
+// The user's tooth-force file (--tooth-force FILE), read into the input's table choice; false,
+// with `error`, when it cannot be taken.
+bool read_tooth_force_option(const CommandLine& line, LoadInput& input, std::string& error);
 
-// The user's tooth-force file, read once for every profile (nothing, with `error`).
-std::optional<std::vector<load::ToothForceRow>> read_tooth_force_option(const CommandLine& line,
-                                                                        std::string& error);
+// The profile's tables as the load input chooses them (domain/load_answers.h: choose_tables);
+// nothing, with the refusal in `error`.
+std::optional<ChosenTables> read_tables(const LoadInput& input, const Profile& profile,
+                                        std::string& error);
 
-// The profile's tables; nothing, with `error`, for an unknown --table or a profile without a
-// published tooth force and no --tooth-force (the message says what to give).
-std::optional<BeltTables> belt_tables(const CommandLine& line, const Profile& profile,
-                                      const std::vector<load::ToothForceRow>* user_rows,
-                                      std::string& error);
-
-// --belt-width MM, when given and one of the table's widths; `error` otherwise.
-std::optional<double> read_belt_width(const CommandLine& line, const BeltTables& tables,
+// --belt-width MM, when given and one of the tables' widths; `error` otherwise.
+std::optional<double> read_belt_width(const CommandLine& line, const ChosenTables& tables,
                                       bool& given, std::string& error);
 
+// The table as the captions name it: "ELATECH", or "your table 'FILE'".
+std::string table_name(const ChosenTables& tables);
+
 // "Load: 0.75 kW at 1400 rpm = 5.116 N·m on DRIVER; service factor 1.4 (default), ..."
-std::string load_sentence(const LoadInput& input, std::string_view driver);
+std::string load_sentence(const std::string& power, const TakenLoad& load, std::string_view driver);
 
 // "Load: 0.75 kW at 1400 rpm = 5.116 N·m on the 20-tooth pulley; service factor 1.4 (default).
 //  Table: ELATECH ... (T5)."
 std::string load_caption(const LoadInput& input, const drive::Drive& drive,
-                         const BeltTables& tables);
+                         const SizedDrive& sized);
 
-// The sizing columns, their header (units in it) and their cells, for tables and TSV.
+// Whether a refusal of the load is about a value the command line gave (exit status 2) rather
+// than a load the drive cannot carry (1).
+bool refuses_a_value(const LoadRefusal& refusal);
+
+// The domain's refusal of a load or a search in the companion's words: the options that give
+// the remedy named ("give --rpm 48000 or less").
+std::string load_refusal_text(const LoadRefusal& refusal);
+
+// A warning of the sized load or the search in the companion's words (without "tandrel-calc:
+// warning: ").
+std::string load_warning_text(const Warning& warning);
+
+// The sizing columns' header (units in it), for tables; their cells are the domain's
+// load_row_texts.
 std::span<const std::string_view> load_header();
-std::vector<std::string> load_cells(const load::Sizing& sizing, const Profile& profile);
 
-// The names of the load's TSV columns for --tsv --header, in the order of load_cells.
+// The names of the load's TSV columns for --tsv --header, in the order of load_row_texts.
 std::span<const std::string_view> load_tsv_names();
 
 // What the TSV columns are, for --help: "ze the teeth in mesh counted, fspez_n_cm ...".
@@ -103,17 +106,8 @@ std::string tension_card(const drive::Row& row, const load::RuledSizing& ruled,
 // pretension rule, the speed limit and the smallest pulley.
 std::string rules_help();
 
-// What a warning of the sized load means and what to do (without "tandrel-calc: warning: ").
-std::string load_warning_message(const LoadWarning& warning, const SizedDrive& sized,
-                                 const drive::Drive& drive, const BeltTables& tables);
-
 // What the maker's rules say of a drive's belt in the caption: "ze its teeth in mesh (at most 6
 // on a welded endless belt, its cords carrying 50 % of the table's limit); Fv ... (Ft/2)".
 std::string rules_text(const load::RuleOptions& options, const load::MakerRules& rules);
-
-// Why the domain refused to size a row (LoadRefusal kinds sizing, too_fast, beyond_table), and
-// what to do, in the companion's options.
-std::string load_refusal_message(const LoadRefusal& refusal, const drive::Drive& drive,
-                                 const BeltTables& tables);
 
 }  // namespace tandrel::cli

@@ -1,9 +1,11 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
-#include "cli/encoding.h"
 #include "cli/platform.h"
+#include "encoding/cp936.h"
 
 namespace tandrel::cli {
 
@@ -12,6 +14,34 @@ const Row table_header = {"齿数", "节径dj", "外径da", "底径df", "槽底�
 namespace {
 
 constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+bool is_wide(char32_t c) {
+  struct Span {
+    char32_t first, last;
+  };
+  // East Asian Wide and Fullwidth blocks that a CP936 text can contain.
+  static constexpr Span wide[] = {
+      {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
+      {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+      {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
+  };
+  return std::any_of(std::begin(wide), std::end(wide),
+                     [c](const Span& s) { return c >= s.first && c <= s.last; });
+}
+
+// Columns a UTF-8 text takes in a terminal: 2 for East Asian wide and full-width characters.
+size_t display_width(std::string_view utf8) {
+  size_t width = 0;
+  char32_t code_point = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    if (encoding::next_code_point(utf8, i, code_point)) {
+      width += is_wide(code_point) ? 2u : 1u;
+    } else {
+      ++i, ++width;  // a stray byte shows as one replacement character
+    }
+  }
+  return width;
+}
 
 }  // namespace
 
@@ -79,10 +109,10 @@ void write_tsv_line(const Calculator& calculator, Output& out) {
     if (i > 0) out.write('\t');
     const std::string_view cell = calculator.cell(i);
     // The results are always ASCII; a tooth count read from a text may not be.
-    if (is_ascii(cell)) {
+    if (encoding::is_ascii(cell)) {
       out.write(cell);
     } else {
-      out.write(cp936_to_utf8(cell));
+      out.write(encoding::cp936_to_utf8(cell));
     }
   }
   out.write('\n');

@@ -169,7 +169,8 @@ std::optional<int> read_set_screw(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o) {
+std::optional<int> read_options(const CommandLine& line, const Profile& profile,
+                                solid::PulleyOptions& o) {
   std::string error;
   const auto length = [&](std::string_view name, std::optional<double>& into) -> bool {
     const std::string* text = line.value(name);
@@ -182,8 +183,6 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
       !length("tolerance", tolerance)) {
     return bad(error);
   }
-  if (o.belt_width && !(*o.belt_width > 0)) return bad("--belt-width 0: give the belt's width");
-  if (o.bore && !(*o.bore > 0)) return bad("--bore 0: give the shaft's diameter");
   if (tolerance) o.tolerance = *tolerance;  // its limits are the solid's (solid/limits.h)
   if (const std::string* text = line.value("fit")) {
     const auto fit = read_signed_length(*text, "--fit", error);
@@ -204,19 +203,12 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
   }
   if (line.has("no-hub")) {
     if (line.has("hub")) return bad("--hub and --no-hub together: give one of them");
-    if (o.set_screw.value_or(0) != 0) return bad("a set screw needs a hub: leave out --no-hub");
     o.hub = false;
   }
   if (const std::string* text = line.value("hub")) {
-    const size_t colon = text->find(':');
-    if (colon == std::string::npos) return bad("--hub '" + *text + "': give DIAMETER:LENGTH");
-    const auto diameter = read_length(text->substr(0, colon), "the hub's diameter", error);
-    if (!diameter) return bad(error);
-    const auto hub_length = read_length(text->substr(colon + 1), "the hub's length", error);
-    if (!hub_length) return bad(error);
-    if (!(*diameter > 0 && *hub_length > 0))
-      return bad("--hub: give a diameter and length above 0");
-    o.hub_size = solid::Hub{*diameter, *hub_length};
+    const auto hub = read_hub_size(*text, "--hub", profile);
+    if (!hub) return bad(refusal_in_language(hub.refusal()));
+    o.hub_size = *hub;
   }
   return std::nullopt;
 }
@@ -234,7 +226,7 @@ std::optional<int> read_request(const CommandLine& line, Request& request) {
   auto teeth = read_tooth_count(line.operands[1], error);
   if (!teeth) return bad(error);
   request.teeth = std::move(*teeth);
-  return read_options(line, request.options);
+  return read_options(line, *request.profile, request.options);
 }
 
 std::string summary(const Request& r, const SolidFile& file) {

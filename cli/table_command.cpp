@@ -10,11 +10,11 @@
 #include "calc/profiles.h"
 #include "cli/arguments.h"
 #include "cli/calculator.h"
-#include "cli/encoding.h"
 #include "cli/file_output.h"
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/platform.h"
+#include "encoding/cp936.h"
 
 namespace tandrel::cli {
 namespace {
@@ -91,15 +91,15 @@ bool to_cp936(const std::string& arg, bool as_bytes, std::string& text) {
     text = arg;
     return true;
   }
-  switch (utf8_to_cp936(arg, text)) {
-    case Conversion::ok:
+  switch (encoding::utf8_to_cp936(arg, text)) {
+    case encoding::Conversion::ok:
       return true;
-    case Conversion::not_utf8:
+    case encoding::Conversion::not_utf8:
       // Shown as code page 936, which is what such bytes most likely are.
-      print_error("argument " + quoted(cp936_to_utf8(arg)) +
+      print_error("argument " + quoted(encoding::cp936_to_utf8(arg)) +
                   " is not UTF-8 (give --gbk for code page 936)");
       return false;
-    case Conversion::not_in_cp936:
+    case encoding::Conversion::not_in_cp936:
       print_error("argument " + quoted(arg) + " has characters that code page 936 cannot hold");
       return false;
   }

@@ -7,6 +7,7 @@
 
 #include "calc/convert.h"
 #include "domain/pulley_answers.h"
+#include "drawing/number_text.h"
 #include "drive/drive_svg.h"
 
 namespace tandrel {
@@ -119,7 +120,14 @@ Answer<DriveAnswer, DriveRefusal> answer_of(const drive::Drive& drive, drive::Pl
   }
   DriveAnswer answer{drive, std::move(plan.rows), {}, 0};
   for (const drive::Warning& warning : plan.warnings) {
-    answer.warnings.push_back({warning, warning_text(drive, warning)});
+    const auto row = std::find_if(answer.rows.begin(), answer.rows.end(), [&](const drive::Row& r) {
+      return r.belt_teeth == warning.belt_teeth;
+    });
+    const bool of_a_row =
+        warning.kind == drive::Warning::Kind::few_teeth_in_mesh && row != answer.rows.end();
+    answer.warnings.push_back(
+        {warning_text(drive, warning),
+         of_a_row ? static_cast<std::size_t>(row - answer.rows.begin()) : no_row});
   }
   if (belt_teeth == 0) {
     for (std::size_t i = 1; i < answer.rows.size(); ++i) {
@@ -164,6 +172,13 @@ std::string drive_svg(const DriveAnswer& answer) {
   std::string document;
   drive::write_drive_svg(drive_drawing(answer), document);
   return document;
+}
+
+std::array<std::string, 5> drive_row_texts(const drive::Row& row) {
+  using drawing::fixed_text;
+  return {std::to_string(row.belt_teeth), fixed_text(row.length, 3),
+          fixed_text(row.centre, drive::centre_decimals), fixed_text(row.wrap, 2),
+          std::to_string(row.teeth_in_mesh)};
 }
 
 }  // namespace tandrel

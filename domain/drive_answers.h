@@ -2,6 +2,7 @@
 // them at a centre distance, or the centre distance of a belt. See domain/tandrel.h.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,13 +28,6 @@ struct DriveRefusal : Refusal {
   drive::Drive drive{};  // the pulleys as asked for (unset for pulley_cannot_be_made)
 };
 
-// A weak drive: still built, worth a warning. `text` is the warning as a message, with the
-// advice that helps (lengthening the centre distance only where it can help).
-struct DriveWarning {
-  drive::Warning what;
-  Message text;
-};
-
 struct DriveAnswer {
   // Both pulleys (tooth count, pitch diameter z·p/π, the window's da), the belt's pitch and the
   // touching limit (da1 + da2)/2, at or below which the pulleys would touch.
@@ -41,7 +35,10 @@ struct DriveAnswer {
   // The belts, shortest first: teeth, pitch length, exact centre distance, wrap and teeth in mesh
   // on the smaller pulley.
   std::vector<drive::Row> rows;
-  std::vector<DriveWarning> warnings;
+  // A weak drive, still given: fewer teeth in mesh than the belt makers ask for on a row (with
+  // the advice that helps: a longer centre distance only where it can), a pulley below its
+  // profile's usual minimum (the drive as a whole).
+  std::vector<Warning> warnings;
   // The row a picture shows: for a centre distance, the belt nearest it.
   std::size_t drawn_row = 0;
 };
@@ -75,6 +72,11 @@ Answer<DriveAnswer, DriveRefusal> drive_for_centre(const Profile& profile, std::
 //   drive_for_belt(*find_profile("T5"), 1, 20, 50) -> refused: a 1-tooth T5 pulley cannot be made
 Answer<DriveAnswer, DriveRefusal> drive_for_belt(const Profile& profile, std::int32_t z1,
                                                  std::int32_t z2, std::int32_t belt_teeth);
+
+// A row as the companion's table and the page show it: belt teeth, pitch length (3 decimals),
+// centre distance (drive::centre_decimals), wrap in degrees (2 decimals), teeth in mesh.
+//   {"90", "450.000", "149.150", "167.75", "9"}
+std::array<std::string, 5> drive_row_texts(const drive::Row& row);
 
 // The drive's picture at true scale (both pulleys drawn as pulley_drawing draws them, the belt's
 // pitch line, the centre distance and the wrap marked) as plain elements, and as an SVG sheet.

@@ -4,6 +4,7 @@
 
 #include "calc/convert.h"
 #include "domain/pulley_answers.h"
+#include "drawing/number_text.h"
 #include "solid/mesh.h"
 #include "solid/pulley_brep.h"
 #include "solid/pulley_solid.h"
@@ -54,9 +55,41 @@ Answer<SolidFile> build_file(const solid::SolidPlan& plan, SolidFormat format,
 
 }  // namespace
 
+std::optional<Refusal> solid_option_refusal(const Profile& profile,
+                                            const solid::PulleyOptions& options) {
+  using drawing::number_text;
+  const auto refused = [](Message reason, Message remedy, Input concerns) {
+    return Refusal{std::move(reason), std::move(remedy), concerns, Refused::beyond_limit};
+  };
+  if (options.belt_width && !(*options.belt_width > 0)) {
+    return refused(MessageId::belt_width_zero,
+                   {MessageId::give_belt_width_such_as, {number_text(profile.usual_width)}},
+                   Input::belt_width);
+  }
+  if (options.bore && !(*options.bore > 0)) {
+    return refused(MessageId::bore_zero,
+                   {MessageId::give_shaft_such_as, {number_text(profile.hub.bore)}}, Input::bore);
+  }
+  if (!options.hub && options.set_screw.value_or(0) != 0) {
+    return refused(MessageId::set_screw_needs_hub, MessageId::give_hub_or_no_set_screw,
+                   Input::set_screw);
+  }
+  if (options.hub && options.hub_size &&
+      !(options.hub_size->diameter > 0 && options.hub_size->length > 0)) {
+    const solid::Hub usual = solid::default_hub(profile, profile.hub.bore);
+    return refused(
+        {MessageId::hub_size_zero,
+         {number_text(options.hub_size->diameter), number_text(options.hub_size->length)}},
+        {MessageId::give_hub_such_as, {number_text(usual.diameter), number_text(usual.length)}},
+        Input::hub);
+  }
+  return std::nullopt;
+}
+
 Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
                                  const solid::PulleyOptions& options, SolidFormat format,
                                  std::string_view teeth_text) {
+  if (auto refusal = solid_option_refusal(profile, options)) return std::move(*refusal);
   const std::string count_text = teeth_text.empty() ? int_to_text(teeth) : std::string(teeth_text);
   solid::PlanResult plan = solid::printed_pulley_plan(profile, teeth, count_text, options);
   if (!plan.plan) {
@@ -65,11 +98,12 @@ Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
       case Kind::no_pulley:  // the window's own information text, in UTF-8
         return window_texts(profile, count_text).refusal();
       case Kind::beyond_limit:
-        return Refusal{std::move(plan.refusal), "", Input::size, Refused::beyond_limit};
+        plan.refusal.refused = Refused::beyond_limit;
+        break;
       case Kind::too_large:
         break;
     }
-    return Refusal{std::move(plan.refusal), "", Input::size};
+    return std::move(plan.refusal);
   }
   const std::string name =
       std::string(profile.name) + " pulley, " + std::to_string(teeth) + " teeth";

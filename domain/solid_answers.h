@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ struct SolidFile {
 // Refused (Refused::beyond_limit) for a value beyond solid/limits.h whatever the rest, each with
 // the largest value this pulley takes; otherwise (Refused::cannot_exist) for a solid that cannot
 // exist, each refusal with what to give instead (another tooth count where no value helps).
+// What printed_pulley refuses of the options alone, before any plan: a belt width, bore or hub
+// size of 0, a set screw without a hub (Refused::beyond_limit, each concerning its input, with
+// the profile's usual value as the remedy); nothing when they may go together.
+//   solid_option_refusal(*find_profile("T5"), {.hub = false, .set_screw = 4})->concerns
+//     -> Input::set_screw: "a set screw needs a hub: give a hub, or no set screw"
+std::optional<Refusal> solid_option_refusal(const Profile& profile,
+                                            const solid::PulleyOptions& options);
+
 Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
                                  const solid::PulleyOptions& options, SolidFormat format,
                                  std::string_view teeth_text = {});

@@ -20,6 +20,15 @@
 //
 //    A table of many counts of one profile reuses one tandrel::WindowRun (calc/window_numbers.h).
 //
+//    What a user types (UTF-8) is read as the window reads it (domain/typed_values.h), each
+//    value or a refusal whose message says what to type, in the front end's language:
+//
+//      tandrel::typed_window_texts(*t5, "２１")->texts[1]     -> "32.423" (full-width digits)
+//      tandrel::read_tooth_count("21.0")->value               -> 21
+//      auto kerf = tandrel::read_length("-1", "--kerf", tandrel::Input::kerf);
+//      tandrel::render(kerf.refusal(), tandrel::Language::chinese)
+//        -> "--kerf '-1' 为负数：请给出零或更大的毫米数"
+//
 // 3. A pulley's drawing and its files (domain/pulley_answers.h):
 //
 //      auto drawing = tandrel::pulley_drawing(*t5, 24, {.kerf = 0.15, .bore = 8});
@@ -39,7 +48,9 @@
 //      tandrel::drive_limits(*t5, 20, 40)->shortest_belt  -> 50, before any choice
 //      auto belt = tandrel::drive_for_belt(*t5, 20, 40, 90);
 //      std::string svg = tandrel::drive_svg(*belt);
-//      for (const tandrel::DriveWarning& w : belt->warnings) show(w.text);
+//      for (const tandrel::Warning& w : belt->warnings) show(render(w.message, language), w.row);
+//      tandrel::drive_row_texts(belt->rows[0])  -> {"90", "450.000", "149.150", "167.75", "9"}:
+//                                                 a row as the companion and the page show it
 //
 // Numbers as text: read a user's number as the window does with text_to_real (calc/convert.h);
 // write one with drawing::fixed_text or drawing::number_text (drawing/number_text.h).
@@ -52,6 +63,9 @@
 //      to change part->bytes                -> the whole 3MF file (STL and STEP likewise)
 //      part->plan.face_width      -> 15: for the usual 10 mm T5 belt
 //      part->warnings             -> below the usual minimum: built all the same
+//      tandrel::solid_option_refusal(*t5, {.hub = false, .set_screw = 4})->concerns
+//                                 -> Input::set_screw: "a set screw needs a hub: give a hub, or
+//                                    no set screw" (printed_pulley refuses it first)
 //
 // 6. Messages are values (calc/message.h), rendered in English or Chinese from one table
 //    (domain/messages.h); a front end renders them in its user's language:
@@ -63,15 +77,30 @@
 // to give instead where a value would do, and its kind: Refused::cannot_exist,
 // Refused::beyond_limit (a value beyond what the domain ever takes), Refused::not_written.
 //
-// 7. A load (domain/load_answers.h), its defaults and limits load/'s constants (load/sizing.h,
-//    load/search.h):
+// 7. A load (domain/load_answers.h), asked with the user's values; what is not given takes
+//    load/'s defaults (load/sizing.h: service factor 1.4, a welded endless belt, the profile's
+//    default table), and every value is held to load/'s limits:
 //
-//      auto sized = tandrel::size_drive(belt->drive, belt->rows, load, belt_tables);
+//      tandrel::LoadRequest load{.power = 0.75, .rpm = 1400};  // or .torque; .service_factor ...
+//      auto sized = tandrel::size_drive(belt->drive, belt->rows, load);
 //      sized->sizings[0].width.belt  -> the narrowest width that carries (welded endless by
 //                                       default: 6 teeth in mesh, half the cords' limit)
-//      sized->warnings               -> LoadWarning: the method's and the makers' rules' alike
-//      auto found = tandrel::design_drives(request);  // best first, or why none is found
-//      found.refusal().concerns  -> Input::centre (none fits the window) or Input::power
+//      sized->warnings               -> Warning{message, row}: the method's and the rules' alike
+//      tandrel::load_row_texts(sized->sizings[0], *t5)  -> {"6", "15.22", ...}: as shown
+//      tandrel::read_limited("1e308", "--rpm", tandrel::Input::speed)  -> the same refusal, for
+//        a value typed: "--rpm '1e308' is above 100000 rpm, faster than any toothed belt runs: ..."
+//      load.rpm = 1e308;  size_drive(...).refusal()
+//        -> concerns Input::speed, Refused::beyond_limit, remedy "give 100000 or less",
+//           remedy_value 100000: a value the domain takes
+//
+//      tandrel::DesignQuery query{.load = load, .ratio = 2.5, .centre_min = 300,
+//                                 .centre_max = 400};  // every profile with a tooth force
+//      auto found = tandrel::design_drives(query);  // best first, or why none is found
+//      found->design.candidates[0]  -> T5 on 99 and 243 teeth (ratio within 2 %), a belt of
+//                                      319, 10 mm wide
+//      tandrel::candidate_row_texts(found->design.candidates[0])  -> {"T5", "99", "243", ...}
+//      found->warnings              -> "T10 left out: no T10 tooth-force table is published ..."
+//      found.refusal().concerns     -> Input::centre (none fits the window) or Input::power
 #pragma once
 
 #include "calc/answer.h"
@@ -82,5 +111,7 @@
 #include "domain/load_answers.h"
 #include "domain/messages.h"
 #include "domain/pulley_answers.h"
+#include "domain/quoted.h"
 #include "domain/solid_answers.h"
+#include "domain/typed_values.h"
 #include "drawing/number_text.h"

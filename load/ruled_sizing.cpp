@@ -4,23 +4,23 @@
 
 namespace tandrel::load {
 
-Method rule_method(const drive::Drive& drive, const Belt& belt, const MakerRules& rules,
+Method rule_method(const drive::Drive& drive, const BeltTables& tables, const MakerRules& rules,
                    const RuleOptions& options) {
   Method method;
   method.limits = mesh_limits(rules, options.belt_type);
   method.pretension = rules.pretension;
   method.full_strand = true;
   method.peak_pull = 2000 * options.peak_torque / drive.first.pitch_diameter;
-  method.peak_tooth_force = belt.tooth_force.empty() ? 0 : belt.tooth_force.front().force;
+  method.peak_tooth_force = tables.tooth_force.empty() ? 0 : tables.tooth_force.front().force;
   return method;
 }
 
-RuleRefusal pair_refusal(const drive::Drive& drive, const Load& load, const Belt& belt,
+RuleRefusal pair_refusal(const drive::Drive& drive, const Load& load, const BeltTables& tables,
                          const MakerRules& rules, const RuleOptions& options) {
   if (rules.max_speed > 0 && belt_speed(drive, load) > rules.max_speed) {
     return RuleRefusal::too_fast;
   }
-  const PairLoad pair = pair_load(drive, load, belt);
+  const PairLoad pair = pair_load(drive, load, tables);
   if (pair.refusal == Refusal::none && pair.above_table && !options.extrapolate) {
     return RuleRefusal::beyond_table;
   }
@@ -28,19 +28,19 @@ RuleRefusal pair_refusal(const drive::Drive& drive, const Load& load, const Belt
 }
 
 RuledSizing size_ruled(const drive::Drive& drive, const drive::Row& row, const Load& load,
-                       const Belt& belt, const MakerRules& rules, const RuleOptions& options,
-                       std::optional<double> width) {
+                       const BeltTables& tables, const MakerRules& rules,
+                       const RuleOptions& options, std::optional<double> width) {
   RuledSizing ruled;
   ruled.belt_type = options.belt_type;
   ruled.limits = mesh_limits(rules, options.belt_type);
   ruled.pretension_rule = rules.pretension;
   ruled.speed = belt_speed(drive, load);
   ruled.speed_limit = rules.max_speed;
-  ruled.refusal = pair_refusal(drive, load, belt, rules, options);
+  ruled.refusal = pair_refusal(drive, load, tables, rules, options);
   if (ruled.refusal != RuleRefusal::none) return ruled;
 
-  const Method method = rule_method(drive, belt, rules, options);
-  ruled.sizing = size_row(drive, row, load, belt, method, width);
+  const Method method = rule_method(drive, tables, rules, options);
+  ruled.sizing = size_row(drive, row, load, tables, method, width);
   const Sizing& s = ruled.sizing;
   if (s.refusal != Refusal::none) {
     ruled.refusal = RuleRefusal::sizing;

@@ -55,15 +55,15 @@ struct RuledSizing {
 };
 
 // The Method these rules and options give a pair's load.
-Method rule_method(const drive::Drive& drive, const Belt& belt, const MakerRules& rules,
+Method rule_method(const drive::Drive& drive, const BeltTables& tables, const MakerRules& rules,
                    const RuleOptions& options);
 
 // Whether the pair may be sized at all: RuleRefusal::none, too_fast or beyond_table.
-RuleRefusal pair_refusal(const drive::Drive& drive, const Load& load, const Belt& belt,
+RuleRefusal pair_refusal(const drive::Drive& drive, const Load& load, const BeltTables& tables,
                          const MakerRules& rules, const RuleOptions& options);
 
 RuledSizing size_ruled(const drive::Drive& drive, const drive::Row& row, const Load& load,
-                       const Belt& belt, const MakerRules& rules, const RuleOptions& options,
-                       std::optional<double> width = std::nullopt);
+                       const BeltTables& tables, const MakerRules& rules,
+                       const RuleOptions& options, std::optional<double> width = std::nullopt);
 
 }  // namespace tandrel::load

@@ -142,16 +142,16 @@ struct Pulleys {
 
 // How one profile's pairs are sized: the method of sizing.h, or its maker's rules.
 struct Sizer {
-  const Belt& belt;
+  const BeltTables& tables;
   const MakerRules* rules;  // null: the method alone
   const RuleOptions* options;
   bool small_pulleys;
 
   Method method(const drive::Drive& drive) const {
-    return rules ? rule_method(drive, belt, *rules, *options) : Method{};
+    return rules ? rule_method(drive, tables, *rules, *options) : Method{};
   }
   bool refuses(const drive::Drive& drive, const Load& load) const {
-    return rules && pair_refusal(drive, load, belt, *rules, *options) != RuleRefusal::none;
+    return rules && pair_refusal(drive, load, tables, *rules, *options) != RuleRefusal::none;
   }
   // The band of the pretension rule a belt is in: within one band the width's rank only falls
   // (or stays) as the belt grows.
@@ -160,10 +160,10 @@ struct Sizer {
   }
   Candidate candidate(const drive::Drive& drive, const drive::Row& row, const Load& load,
                       double ratio_error) const {
-    if (!rules) return {drive, row, size_row(drive, row, load, belt), ratio_error};
+    if (!rules) return {drive, row, size_row(drive, row, load, tables), ratio_error};
     // The pair's own refusals (speed, table) are passed over before: what is left is the
     // sizing's, which ruled.sizing.refusal holds.
-    RuledSizing ruled = size_ruled(drive, row, load, belt, *rules, *options);
+    RuledSizing ruled = size_ruled(drive, row, load, tables, *rules, *options);
     Candidate c{drive, row, ruled.sizing, ratio_error};
     c.ruled = std::move(ruled);
     return c;
@@ -174,12 +174,12 @@ struct Sizer {
 // width carries, or the row is not admissible.
 std::size_t width_rank(const drive::Row& row, const PairLoad& pair, double speed,
                        const Method& method, const Sizer& sizer) {
-  const Belt& belt = sizer.belt;
+  const BeltTables& tables = sizer.tables;
   if (!sizer.small_pulleys && row.teeth_in_mesh < drive::min_teeth_in_mesh) {
-    return belt.widths.size();
+    return tables.widths.size();
   }
-  const WidthData* width = narrowest_carrying(belt.widths, row_demand(pair, row, speed, method));
-  return width ? static_cast<std::size_t>(width - belt.widths.data()) : belt.widths.size();
+  const WidthData* width = narrowest_carrying(tables.widths, row_demand(pair, row, speed, method));
+  return width ? static_cast<std::size_t>(width - tables.widths.data()) : tables.widths.size();
 }
 
 // The belt of [begin, end) nearest the middle of the window, given `estimate`, the number of
@@ -195,14 +195,14 @@ std::size_t nearest_middle(std::size_t begin, std::size_t end, std::size_t estim
 // The pair's best belt, when one carries the load.
 void search_pair(const drive::Drive& drive, const DesignRequest& request, const Sizer& sizer,
                  double ratio_error, Design& result, Kept& kept) {
-  const Belt& belt = sizer.belt;
+  const BeltTables& tables = sizer.tables;
   if (drive.touch_limit >= request.centre_max) return;
   const auto [low, high] = belts_in_window(drive, request);
   const BeltSequence belts(request.belts, low, high);
   if (belts.size() == 0) return;
   result.any_in_window = true;
   if (sizer.refuses(drive, request.load)) return;
-  const PairLoad pair = pair_load(drive, request.load, belt);
+  const PairLoad pair = pair_load(drive, request.load, tables);
   if (pair.refusal != Refusal::none) return;
   const Method method = sizer.method(drive);
   const double speed = belt_speed(drive, request.load);
@@ -221,11 +221,12 @@ void search_pair(const drive::Drive& drive, const DesignRequest& request, const 
         first_holding(from, belts.size(), [&](std::size_t i) { return sizer.band(belts[i]) > b; });
     from = band_end[b];
   }
-  std::size_t best = belt.widths.size();
+  std::size_t best = tables.widths.size();
   for (int b = 0; b < 3; ++b) {
     if (band_begin[b] < band_end[b]) best = std::min(best, rank_at(band_end[b] - 1));
   }
-  if (best == belt.widths.size() || !kept.may_enter(belt.widths[best].belt, pulleys_key(drive))) {
+  if (best == tables.widths.size() ||
+      !kept.may_enter(tables.widths[best].belt, pulleys_key(drive))) {
     return;
   }
   // The belt nearest the middle of the window: from the length there, settled on the solved
@@ -261,8 +262,8 @@ void search_profile(const DesignRequest& request, const ProfileBelt& profile, De
                     Kept& kept) {
   Pulleys pulley{*profile.profile, {}};
   const MakerRules* rules =
-      request.rules ? &maker_rules(*profile.profile, profile.belt.name) : nullptr;
-  const Sizer sizer{profile.belt, rules, request.rules ? &*request.rules : nullptr,
+      request.rules ? &maker_rules(*profile.profile, profile.tables.name) : nullptr;
+  const Sizer sizer{profile.tables, rules, request.rules ? &*request.rules : nullptr,
                     request.small_pulleys};
   // Small pulleys go down to the smallest one whose grooves can be made, no further.
   const std::int32_t minimum =
@@ -277,7 +278,7 @@ void search_profile(const DesignRequest& request, const ProfileBelt& profile, De
   };
   // A pair ranks behind others by its pulleys alone once it cannot be narrower than the
   // profile's narrowest width: the pulleys only grow with z2 and with z1.
-  const double narrowest = profile.belt.widths.empty() ? HUGE_VAL : profile.belt.widths[0].belt;
+  const double narrowest = profile.tables.widths.empty() ? HUGE_VAL : profile.tables.widths[0].belt;
   const auto behind = [&](std::int32_t z1, double z2) {
     const double pitch = profile.profile->pitch;
     return !kept.may_enter(narrowest,

@@ -34,7 +34,7 @@ inline constexpr std::size_t max_count = 1000;  // drives listed
 // A profile to search and the tables to size its belts with.
 struct ProfileBelt {
   const Profile* profile;
-  Belt belt;
+  BeltTables tables;
 };
 
 struct DesignRequest {

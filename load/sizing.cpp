@@ -36,9 +36,9 @@ const WidthData* narrowest_carrying(std::span<const WidthData> widths, double pu
   return narrowest_carrying(widths, {pull, per_cm, 0, 0, 1, 0, 0});
 }
 
-PairLoad pair_load(const drive::Drive& drive, const Load& load, const Belt& belt) {
+PairLoad pair_load(const drive::Drive& drive, const Load& load, const BeltTables& tables) {
   PairLoad pair;
-  if (belt.tooth_force.empty() || belt.widths.empty()) {
+  if (tables.tooth_force.empty() || tables.widths.empty()) {
     pair.refusal = Refusal::no_tooth_force;
     return pair;
   }
@@ -46,14 +46,14 @@ PairLoad pair_load(const drive::Drive& drive, const Load& load, const Belt& belt
   const double small_teeth = std::min(drive.first.teeth, drive.second.teeth);
   pair.pull = 2000 * load.torque * load.service_factor / driver.pitch_diameter;
   pair.small_rpm = load.driver_rpm * driver.teeth / small_teeth;
-  pair.tooth_force = tooth_force_at(belt.tooth_force, pair.small_rpm, pair.above_table);
+  pair.tooth_force = tooth_force_at(tables.tooth_force, pair.small_rpm, pair.above_table);
   if (!(pair.tooth_force > 0)) pair.refusal = Refusal::speed_beyond_table;
   return pair;
 }
 
-double fastest_driver_rpm(const drive::Drive& drive, const Belt& belt) {
+double fastest_driver_rpm(const drive::Drive& drive, const BeltTables& tables) {
   const auto has_force = [&](double rpm) {
-    return pair_load(drive, {1, rpm, 1}, belt).refusal == Refusal::none;
+    return pair_load(drive, {1, rpm, 1}, tables).refusal == Refusal::none;
   };
   // The force falls with speed: the last whole speed with some, by halving.
   double slow = 0;
@@ -83,9 +83,9 @@ Demand row_demand(const PairLoad& pair, const drive::Row& row, double speed, con
 }
 
 Sizing size_row(const drive::Drive& drive, const drive::Row& row, const Load& load,
-                const Belt& belt, const Method& method, std::optional<double> width) {
+                const BeltTables& tables, const Method& method, std::optional<double> width) {
   Sizing sizing;
-  const PairLoad pair = pair_load(drive, load, belt);
+  const PairLoad pair = pair_load(drive, load, tables);
   sizing.refusal = pair.refusal;
   sizing.pull = pair.pull;
   sizing.small_rpm = pair.small_rpm;
@@ -100,18 +100,18 @@ Sizing size_row(const drive::Drive& drive, const drive::Row& row, const Load& lo
 
   const WidthData* chosen = nullptr;
   if (width) {
-    const auto it = std::find_if(belt.widths.begin(), belt.widths.end(),
+    const auto it = std::find_if(tables.widths.begin(), tables.widths.end(),
                                  [&](const WidthData& w) { return w.belt == *width; });
-    if (it == belt.widths.end()) {
+    if (it == tables.widths.end()) {
       sizing.refusal = Refusal::width_not_standard;
       return sizing;
     }
     chosen = &*it;
     if (!carries(*chosen, demand)) sizing.warnings.push_back(Warning::width_too_weak);
   } else {
-    chosen = narrowest_carrying(belt.widths, demand);
+    chosen = narrowest_carrying(tables.widths, demand);
     if (!chosen) {
-      chosen = &belt.widths.back();
+      chosen = &tables.widths.back();
       sizing.warnings.push_back(Warning::no_width_carries);
     }
   }
@@ -122,8 +122,8 @@ Sizing size_row(const drive::Drive& drive, const drive::Row& row, const Load& lo
 }
 
 Sizing size_row(const drive::Drive& drive, const drive::Row& row, const Load& load,
-                const Belt& belt, std::optional<double> width) {
-  return size_row(drive, row, load, belt, Method{}, width);
+                const BeltTables& tables, std::optional<double> width) {
+  return size_row(drive, row, load, tables, Method{}, width);
 }
 
 void finish_sizing(Sizing& sizing, const drive::Drive& drive, const drive::Row& row,

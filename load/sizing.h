@@ -62,7 +62,7 @@ struct Load {
 double torque_from_power(double kilowatts, double rpm);
 
 // The tables one sizing reads: the tooth force (shipped, or the user's) and the widths.
-struct Belt {
+struct BeltTables {
   std::string_view name;  // the table named in the output ("ELATECH", or the user's file)
   std::span<const ToothForceRow> tooth_force;
   std::span<const WidthData> widths;
@@ -111,17 +111,17 @@ struct PairLoad {
   double tooth_force = 0;  // Fspez, N/cm
   bool above_table = false;
 };
-PairLoad pair_load(const drive::Drive& drive, const Load& load, const Belt& belt);
+PairLoad pair_load(const drive::Drive& drive, const Load& load, const BeltTables& tables);
 
 // The fastest whole driver speed, up to max_rpm, at which the table still gives the pair a
 // tooth force (pair_load does not refuse it for speed_beyond_table); 0 when none does.
 //   T5 on 20 and 50 teeth, ELATECH -> 33444 rpm (its line reaches no force before 33445)
-double fastest_driver_rpm(const drive::Drive& drive, const Belt& belt);
+double fastest_driver_rpm(const drive::Drive& drive, const BeltTables& tables);
 
-// The row's load sizing; `width` a width of belt.widths (mm), or the narrowest that carries
+// The row's load sizing; `width` a width of tables.widths (mm), or the narrowest that carries
 // the load (teeth and cords) when not given.
 Sizing size_row(const drive::Drive& drive, const drive::Row& row, const Load& load,
-                const Belt& belt, std::optional<double> width = std::nullopt);
+                const BeltTables& tables, std::optional<double> width = std::nullopt);
 
 // The narrowest width of `widths` whose teeth and cords carry `pull` with `per_cm` = Fspez·ze,
 // or nullptr.
@@ -161,7 +161,8 @@ double belt_speed(const drive::Drive& drive, const Load& load);
 Demand row_demand(const PairLoad& pair, const drive::Row& row, double speed, const Method& method);
 
 Sizing size_row(const drive::Drive& drive, const drive::Row& row, const Load& load,
-                const Belt& belt, const Method& method, std::optional<double> width = std::nullopt);
+                const BeltTables& tables, const Method& method,
+                std::optional<double> width = std::nullopt);
 
 // The columns that follow from the chosen width: capacity, margin, whether the cords carry
 // (`strand` within `cord_limit`), the pretension `fv`, shaft load, belt speed, span and its

@@ -15,16 +15,14 @@ using drawing::number_text;
 
 // The user's own value, as given; one no text can give (infinite, NaN) said in words, never as
 // "inf" or "1.#INF".
-std::string given(double x) {
-  return std::isfinite(x) ? number_text(x) + " mm" : "no finite number of mm";
+Message given(double x) {
+  if (!std::isfinite(x)) return MessageId::no_finite_length;
+  return {MessageId::length_mm, {number_text(x)}};
 }
 
-std::string beyond_largest(const char* extent) {
-  return " is beyond the " + given(largest_solid) + " a printable pulley may be " + extent;
-}
-
-LimitRefusal beyond_limit(std::string reason) {
-  return {Kind::beyond_limit, std::move(reason)};
+LimitRefusal beyond_limit(MessageId why, double value, Message remedy, Input concerns) {
+  return {Kind::beyond_limit,
+          {{why, {}, {given(value), given(largest_solid)}}, std::move(remedy), concerns}};
 }
 
 // The widest belt whose face (face_width_for) fits `room` mm, or 0 when none does.
@@ -73,65 +71,76 @@ int most_teeth(const Profile& profile, int count, const PulleyOptions& options) 
 
 // A hub as long as the room above what it stands on (or, for a hub beyond the limit, any
 // length within it), or a belt as wide as the room beside the rest, whichever the solid takes.
-std::string height_remedy(const Profile& profile, const SolidPlan& plan,
-                          const SolidExtent& extent) {
+Message height_remedy(const Profile& profile, const SolidPlan& plan, const SolidExtent& extent) {
   if (plan.hub) {
     const double longest = down_to_places(largest_solid - extent.hub_bottom);
     const bool hub_beyond = !within_largest(plan.hub->length);
     if (longest >= (hub_beyond ? 0.01 : extent.shortest_hub)) {
-      return "give a hub up to " + mm_text(longest) + " long";
+      return {MessageId::give_hub_up_to_long, {places_text(longest)}};
     }
   }
   // The rest's height worked out without the face, which may dwarf it.
   SolidPlan faceless = plan;
   faceless.face_width = 0;
   const double belt = widest_belt(profile, largest_solid - solid_extent(faceless).heights.top);
-  if (belt > 0) return "give a belt up to " + mm_text(belt) + " wide";
-  return "give a narrower belt and a shorter hub";
+  if (belt > 0) return {MessageId::give_belt_up_to_wide, {places_text(belt)}};
+  return MessageId::give_narrower_belt_shorter_hub;
 }
 
 }  // namespace
 
 std::optional<LimitRefusal> beyond_limits(const Profile& profile, int count,
                                           const PulleyOptions& options, const SolidPlan& plan) {
-  const std::string tolerances = number_text(finest_tolerance) + " to " + given(coarsest_tolerance);
   if (!(options.tolerance >= finest_tolerance && options.tolerance <= coarsest_tolerance)) {
-    return beyond_limit("a tolerance of " + given(options.tolerance) + " is outside " + tolerances +
-                        ", the finest and the coarsest facets: give " + tolerances);
+    const std::string finest = number_text(finest_tolerance);
+    return LimitRefusal{Kind::beyond_limit,
+                        {{MessageId::tolerance_outside,
+                          {finest},
+                          {given(options.tolerance), given(coarsest_tolerance)}},
+                         {MessageId::give_range, {finest}, {given(coarsest_tolerance)}},
+                         Input::tolerance}};
   }
   if (!(std::abs(options.fit) <= largest_fit)) {
-    return beyond_limit("a fit of " + given(options.fit) + " is beyond the " + given(largest_fit) +
-                        " either way that any groove takes: " + fit_remedy(plan.dimensions));
+    return LimitRefusal{
+        Kind::beyond_limit,
+        {{MessageId::fit_beyond_largest, {}, {given(options.fit), given(largest_fit)}},
+         fit_remedy(plan.dimensions),
+         Input::fit}};
   }
   const SolidExtent extent = solid_extent(plan);
   if (plan.hub && !within_largest(plan.hub->length)) {
-    return beyond_limit("a hub " + given(plan.hub->length) + " long" + beyond_largest("high") +
-                        ": " + height_remedy(profile, plan, extent));
+    return beyond_limit(MessageId::hub_long_beyond, plan.hub->length,
+                        height_remedy(profile, plan, extent), Input::hub);
   }
   if (!within_largest(plan.face_width)) {
-    const double belt = options.belt_width.value_or(profile.usual_width);
-    return beyond_limit("a belt " + given(belt) + " wide" + beyond_largest("high") + ": " +
-                        height_remedy(profile, plan, extent));
+    return beyond_limit(MessageId::belt_wide_beyond,
+                        options.belt_width.value_or(profile.usual_width),
+                        height_remedy(profile, plan, extent), Input::belt_width);
   }
   if (!within_largest(plan.bore)) {
-    return beyond_limit("a bore of " + given(plan.bore) + beyond_largest("across") +
-                        ": give a bore up to " + mm_text(widest_bore(profile, options, plan)));
+    return beyond_limit(
+        MessageId::bore_beyond, plan.bore,
+        {MessageId::give_bore_up_to, {places_text(widest_bore(profile, options, plan))}},
+        Input::bore);
   }
   if (plan.hub && !within_largest(plan.hub->diameter)) {
-    return beyond_limit("a hub of " + given(plan.hub->diameter) + beyond_largest("across") +
-                        ": give a hub up to " + mm_text(extent.widest_hub) + " across");
+    return beyond_limit(MessageId::hub_across_beyond, plan.hub->diameter,
+                        {MessageId::give_hub_up_to_across, {places_text(extent.widest_hub)}},
+                        Input::hub);
   }
   if (!within_largest(extent.across)) {
-    return LimitRefusal{Kind::too_large,
-                        "it would be " + mm_text(extent.across) + " across, more than the " +
-                            given(largest_solid) + " a printable pulley may be: give at most " +
-                            std::to_string(most_teeth(profile, count, options)) + " teeth"};
+    return LimitRefusal{
+        Kind::too_large,
+        {{MessageId::would_be_across, {places_text(extent.across)}, {given(largest_solid)}},
+         {MessageId::give_at_most_teeth, {std::to_string(most_teeth(profile, count, options))}},
+         Input::size}};
   }
   if (!within_largest(extent.heights.top)) {
-    return LimitRefusal{Kind::too_large,
-                        "it would be " + mm_text(extent.heights.top) + " high, more than the " +
-                            given(largest_solid) +
-                            " a printable pulley may be: " + height_remedy(profile, plan, extent)};
+    return LimitRefusal{
+        Kind::too_large,
+        {{MessageId::would_be_high, {places_text(extent.heights.top)}, {given(largest_solid)}},
+         height_remedy(profile, plan, extent),
+         Input::size}};
   }
   return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "calc/profiles.h"
 #include "solid/printed_pulley.h"
@@ -12,7 +11,7 @@ namespace tandrel::solid {
 
 struct LimitRefusal {
   PlanResult::Kind kind;
-  std::string reason;  // with what to give instead
+  Refusal refusal;  // why, what to give instead, the input it concerns
 };
 
 // The first of `options` beyond its limit, or the solid of `plan` (made from them) beyond the

@@ -57,13 +57,13 @@ PlanResult printed_pulley_plan(const Profile& profile, int count, std::string_vi
   std::string box;
   const auto numbers = window_numbers(profile.name, teeth, box);
   if (!numbers) {
-    result.refusal = std::move(box);
+    result.refusal.reason = std::move(box);
     return result;
   }
   const SolidPlan plan = make_plan(profile, count, *numbers, options);
   if (auto refusal = beyond_limits(profile, count, options, plan)) {
     result.kind = refusal->kind;
-    result.refusal = std::move(refusal->reason);
+    result.refusal = std::move(refusal->refusal);
     return result;
   }
   result.plan = plan;

@@ -44,7 +44,9 @@ struct PulleyOptions {
 
 struct PlanResult {
   std::optional<SolidPlan> plan;
-  std::string refusal;  // why not, with what to give instead where a value would do
+  // Why not, with what to give instead where a value would do (no_pulley: the calculation's own
+  // text as given).
+  Refusal refusal;
   // The calculation's own message (no pulley for that tooth-count text), a value beyond its
   // limit (solid/limits.h) whatever the rest, or a solid larger than the largest as a whole.
   enum class Kind { no_pulley, beyond_limit, too_large } kind = Kind::no_pulley;

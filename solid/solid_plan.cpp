@@ -27,24 +27,24 @@ bool is_length(double x) {
   return x >= 0 && within_largest(x);
 }
 
-std::optional<std::string> check_numbers(const SolidPlan& s) {
-  if (!is_length(s.face_width) || s.face_width == 0) return "the face width is not a length";
-  if (!is_length(s.bore) || s.bore == 0) return "the bore is not a length above 0";
-  if (!(std::fabs(s.fit) <= largest_fit)) return "the fit is not a number within the limit";
+std::optional<Message> check_numbers(const SolidPlan& s) {
+  if (!is_length(s.face_width) || s.face_width == 0) return MessageId::face_not_length;
+  if (!is_length(s.bore) || s.bore == 0) return MessageId::bore_not_length_above_zero;
+  if (!(std::fabs(s.fit) <= largest_fit)) return MessageId::fit_not_within_limit;
   if (!(s.tolerance >= finest_tolerance && s.tolerance <= coarsest_tolerance)) {
-    return "the tolerance is outside " + number_text(finest_tolerance) + " to " +
-           number_text(coarsest_tolerance) + " mm";
+    return Message{MessageId::tolerance_outside_mm,
+                   {number_text(finest_tolerance), number_text(coarsest_tolerance)}};
   }
-  if (s.flanges.count < 0 || s.flanges.count > 2) return "a pulley has 0, 1 or 2 flanges";
+  if (s.flanges.count < 0 || s.flanges.count > 2) return MessageId::flanges_zero_to_two;
   if (s.flanges.count > 0 && (!is_length(s.flanges.diameter) || !is_length(s.flanges.thickness) ||
                               s.flanges.thickness == 0)) {
-    return "the flange is not a length";
+    return MessageId::flange_not_length;
   }
   if (s.hub && (!is_length(s.hub->diameter) || !is_length(s.hub->length) || s.hub->length == 0)) {
-    return "the hub is not a length";
+    return MessageId::hub_not_length;
   }
-  if (!is_length(s.set_screw_hole)) return "the set-screw hole is not a length";
-  if (s.set_screw_hole > 0 && !s.hub) return "a set screw needs a hub";
+  if (!is_length(s.set_screw_hole)) return MessageId::hole_not_length;
+  if (s.set_screw_hole > 0 && !s.hub) return MessageId::set_screw_needs_hub;
   return std::nullopt;
 }
 
@@ -104,31 +104,35 @@ double widest_hub(const SolidPlan& s, const Layout& at) {
 
 // The wall under the set screw is thinner than the thread: the bores, hubs and set screws that
 // leave it one.
-std::string set_screw_wall_remedy(const SolidPlan& s, const Layout& at) {
+Message set_screw_wall_remedy(const SolidPlan& s, const Layout& at) {
   const double thread = s.set_screw_thread, hub = s.hub->diameter;
-  std::vector<std::string> remedies;
+  std::vector<Message> remedies;
   // The bore stays inside the root circle and wider than the hole (see check_layout, check_hub).
   const double largest_bore =
       std::min(down_to_places(hub - 2 * thread), places_below(2 * at.flange_foot - s.fit));
   if (largest_bore > 2 * at.hole - s.fit + 0.02 + decimal_slack) {
-    remedies.push_back("a bore up to " + mm_text(largest_bore));
+    remedies.push_back({MessageId::a_bore_up_to, {places_text(largest_bore)}});
   }
   const double smallest_hub = up_to_places(s.bore + 2 * thread);
   if (smallest_hub <= widest_hub(s, at)) {
-    remedies.push_back("a hub of " + mm_text(smallest_hub) + " or more");
+    remedies.push_back({MessageId::a_hub_of_or_more, {places_text(smallest_hub)}});
   }
   // A thinner thread's tap drill is smaller still, so the bore stays wider than its hole.
   for (int thinner = s.set_screw_thread - 1; thinner >= smallest_set_screw; --thinner) {
     if (thinner <= (hub - s.bore) / 2 + decimal_slack) {
-      remedies.push_back("an M" + std::to_string(thinner) + " set screw");
+      remedies.push_back({MessageId::a_set_screw_of, {std::to_string(thinner)}});
       break;
     }
   }
-  const bool last_a_screw = !remedies.empty() && remedies.back().ends_with("set screw");
-  std::string text = "give ";
-  for (const std::string& remedy : remedies) text += remedy + ", ";
-  if (last_a_screw) return text.substr(0, text.size() - 2) + " or none";
-  return text + (remedies.empty() ? "" : "or ") + "no set screw";
+  if (remedies.empty()) return {MessageId::give_what, {}, {MessageId::no_set_screw}};
+  Message listed = remedies.front();
+  for (std::size_t i = 1; i < remedies.size(); ++i) {
+    listed = {MessageId::listed_with, {}, {std::move(listed), remedies[i]}};
+  }
+  const bool last_a_screw = remedies.back().id == MessageId::a_set_screw_of;
+  return {MessageId::give_what,
+          {},
+          {{last_a_screw ? MessageId::or_none : MessageId::or_no_set_screw, {}, {listed}}}};
 }
 
 std::optional<Refusal> check_hub(const SolidPlan& s, const Layout& at) {
@@ -280,9 +284,10 @@ double facet_step(double tolerance, double radius) {
   return 2 * std::acos(std::max(-1.0, 1 - tolerance / radius));
 }
 
-std::string fit_remedy(const drawing::PulleyDimensions& d) {
-  return "give a fit from " + mm_text(places_above(-2 * d.floor_radius)) + " to " +
-         mm_text(places_below(2 * d.tip_radius));
+Message fit_remedy(const drawing::PulleyDimensions& d) {
+  return {MessageId::give_fit_from,
+          {places_text(places_above(-2 * d.floor_radius)),
+           places_text(places_below(2 * d.tip_radius))}};
 }
 
 SolidExtent solid_extent(const SolidPlan& plan) {
@@ -291,9 +296,9 @@ SolidExtent solid_extent(const SolidPlan& plan) {
 }
 
 std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out) {
-  if (auto problem = check_numbers(plan)) return Refusal{std::move(*problem), ""};
+  if (auto problem = check_numbers(plan)) return Refusal{std::move(*problem), {}};
   drawing::OutlineResult outline = drawing::construct_outline(plan.dimensions);
-  if (!outline.outline) return Refusal{std::move(outline.refusal), "", Input::teeth};
+  if (!outline.outline) return Refusal{std::move(outline.refusal), {}, Input::teeth};
   if (auto refusal = check_fit(plan)) return refusal;
   laid_out.at = place(plan);
   if (auto refusal = check_layout(plan, laid_out.at)) return refusal;
@@ -301,10 +306,7 @@ std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out) {
   laid_out.outline = plan.fit != 0 ? drawing::offset_contour(exact, -plan.fit / 2) : exact;
   laid_out.points = faceted(laid_out.outline, plan.tolerance);
   if (!star_shaped(laid_out.points)) {
-    return Refusal{
-        "the grooves of so few teeth lean past the pulley's axis, so the teeth "
-        "cannot be extruded as one body",
-        "give more teeth", Input::teeth};
+    return Refusal{MessageId::grooves_lean_past_axis, MessageId::give_more_teeth, Input::teeth};
   }
   return std::nullopt;
 }

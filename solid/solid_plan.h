@@ -87,8 +87,9 @@ struct SolidExtent {
 };
 SolidExtent solid_extent(const SolidPlan& plan);
 
-// What a fit that closes the grooves' roundings gives instead: "give a fit from -0.79 to 1.19 mm".
-std::string fit_remedy(const drawing::PulleyDimensions& dimensions);
+// What a fit that closes the grooves' roundings gives instead: "give a fit from -0.79 mm to
+// 1.19 mm".
+Message fit_remedy(const drawing::PulleyDimensions& dimensions);
 
 // The angle a chord of a circle of `radius` may span to stay within `tolerance` of it.
 double facet_step(double tolerance, double radius);

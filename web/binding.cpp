@@ -1,8 +1,9 @@
-// What the page asks of the domain (domain/tandrel.h), through embind: the pulley's files, the
-// belt drive, its rows and its picture, the printable pulley's files, the profiles and set screws
-// for its lists, and the language its messages are rendered in. Every answer is a plain object: the
-// value, or {refusal: {concerns, message, remedy}}, `concerns` naming the input (the page's
-// field) to change. The page holds no calculation of its own and reads no message's words.
+// What the page asks of the domain (domain/tandrel.h), through embind: the window's five texts
+// and the reading of each field, the pulley's files, the printable pulley's summary and files,
+// the profiles and set screws for its lists, and the language its messages are rendered in. The
+// belt drive, its load and the design search are in drive_binding.cpp. Every answer is a plain
+// object: the value, or {refusal: {concerns, message, remedy}}, `concerns` naming the input (the
+// page's field) to change. The page holds no calculation of its own and reads no message's words.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -12,87 +13,82 @@
 
 #include "domain/tandrel.h"
 #include "solid/printed_pulley.h"
-#include "web/companion_bridge.h"
+#include "web/page_answers.h"
 
 namespace tandrel::web {
 namespace {
 
 using emscripten::val;
 
-Language page_language = Language::chinese;
-
-std::string shown(const Message& message) {
-  return render(message, page_language);
-}
-
-// The input a refusal concerns, as the page names it: "bore", "hub", "set_screw" ...
-const char* input_name(Input input) {
-  switch (input) {
-    case Input::none:
-      return "none";
-    case Input::profile:
-      return "profile";
-    case Input::teeth:
-      return "teeth";
-    case Input::kerf:
-      return "kerf";
-    case Input::bore:
-      return "bore";
-    case Input::hub:
-      return "hub";
-    case Input::set_screw:
-      return "set_screw";
-    case Input::flanges:
-      return "flanges";
-    case Input::belt_width:
-      return "belt_width";
-    case Input::fit:
-      return "fit";
-    case Input::tolerance:
-      return "tolerance";
-    case Input::centre:
-      return "centre";
-    case Input::belt:
-      return "belt";
-    case Input::power:
-      return "power";
-    case Input::speed:
-      return "speed";
-    case Input::ratio:
-      return "ratio";
-    case Input::size:
-      return "size";
-  }
-  return "none";
-}
-
-// {refusal: {concerns, message, remedy}}; `message` is the whole text the page shows.
-val refused(const Refusal& refusal, const std::string& message) {
-  val why = val::object();
-  why.set("concerns", std::string(input_name(refusal.concerns)));
-  why.set("message", message);
-  why.set("remedy", shown(refusal.remedy));
+// {texts: [dj, da, df, br, hg] or null, message}: the texts the window shows for the profile
+// and the tooth-count text (UTF-8), or why there are none (the information box's text, or why
+// the text cannot be a count).
+val window_results(const std::string& profile_name, const std::string& teeth) {
   val result = val::object();
-  result.set("refusal", why);
+  result.set("texts", val::null());
+  result.set("message", std::string());
+  const Profile* profile = find_profile(profile_name);
+  if (!profile) return result;  // the window leaves its results empty for a name not in the list
+  const auto numbers = typed_window_texts(*profile, teeth);
+  if (!numbers) {
+    result.set("message", shown(numbers.refusal().reason));
+  } else {
+    result.set("texts", texts_of(numbers->texts));
+  }
   return result;
 }
 
-val texts_of(const std::vector<std::string>& lines) {
-  val array = val::array();
-  for (const std::string& line : lines) array.call<void>("push", line);
-  return array;
+// A field's text read by the domain's readers (domain/typed_values.h): {value}, or {message}
+// when it cannot be taken. `kind` names the field as the messages name it: "teeth", "belt",
+// "fit", or a length ("kerf", "bore", "centre", "belt-width", "tolerance").
+val read_field(const std::string& kind, const std::string& text) {
+  const bool count = kind == "teeth" || kind == "belt";
+  const std::string what = "--" + kind;
+  val result = val::object();
+  if (count) {
+    const auto teeth = read_tooth_count(text, kind == "belt" ? Input::belt : Input::teeth);
+    if (teeth) {
+      result.set("value", teeth->value);
+    } else {
+      // The belt's count is named as the drive's option names it.
+      const Message& why = teeth.refusal().reason;
+      result.set("message",
+                 shown(kind == "belt" ? Message{MessageId::belt_option_value, {}, {why}} : why));
+    }
+    return result;
+  }
+  const auto length = kind == "fit" ? read_signed_length(text, what, Input::fit)
+                                    : read_length(text, what, Input::none);
+  if (length) {
+    result.set("value", *length);
+  } else {
+    result.set("message", shown(length.refusal().reason));
+  }
+  return result;
+}
+
+// The hub's field, DIAMETER:LENGTH, read for the profile: {diameter, length} or {message}.
+val read_hub(const std::string& profile_name, const std::string& text) {
+  val result = val::object();
+  const Profile* profile = find_profile(profile_name);
+  if (!profile) return result;
+  const auto hub = read_hub_size(text, "--hub", *profile);
+  if (hub) {
+    result.set("diameter", hub->diameter);
+    result.set("length", hub->length);
+  } else {
+    result.set("message", refusal_text(hub.refusal()));
+  }
+  return result;
 }
 
 // The page offers only the profile table's names; another is refused as the companion says it.
 val unknown_profile(const std::string& name) {
-  Refusal refusal;
-  refusal.concerns = Input::profile;
-  refusal.reason = companion_unknown_profile(name);
-  return refused(refusal, shown(refusal.reason));
+  return refused(Refusal{unknown_profile_message(name), "", Input::profile});
 }
 
 // The pulley drawing as a file ("dxf" or "svg", the companion's bytes): {file, warnings} or a
-// refusal whose message is the companion's "cannot draw" text.
+// refusal whose message frames the reason as "cannot draw ...".
 val pulley_file(const std::string& profile_name, int teeth, double kerf, double bore,
                 const std::string& format) {
   const Profile* profile = find_profile(profile_name);
@@ -101,7 +97,7 @@ val pulley_file(const std::string& profile_name, int teeth, double kerf, double 
   if (!drawing) {
     return refused(drawing.refusal(), shown({MessageId::cannot_draw,
                                              {std::string(profile->name), std::to_string(teeth),
-                                              render(drawing.refusal(), page_language)}}));
+                                              refusal_text(drawing.refusal())}}));
   }
   std::vector<std::string> warnings;
   if (below_usual_minimum(*profile, teeth)) {
@@ -113,42 +109,6 @@ val pulley_file(const std::string& profile_name, int teeth, double kerf, double 
   result.set("file",
              drawing_file(*drawing, format == "dxf" ? DrawingFormat::dxf : DrawingFormat::svg));
   result.set("warnings", texts_of(warnings));
-  return result;
-}
-
-// A drive of two pulleys by a centre distance (`by` "centre", `value` in mm) or a belt ("belt",
-// `value` its teeth); `given` is the value as typed, for the refusal's words. {rows: [{beltTeeth,
-// length, centre, wrap, teethInMesh}], table, warnings, svg} or a refusal; `table` and the
-// refusal's message are the companion's words for now.
-val belt_drive(const std::string& profile_name, int z1, int z2, const std::string& by, double value,
-               const std::string& given) {
-  const Profile* profile = find_profile(profile_name);
-  if (!profile) return unknown_profile(profile_name);
-  const bool by_centre = by == "centre";
-  const auto answer = by_centre ? drive_for_centre(*profile, z1, z2, value)
-                                : drive_for_belt(*profile, z1, z2, static_cast<int>(value));
-  if (!answer) {
-    return refused(answer.refusal(), companion_drive_refusal(answer.refusal(), by_centre, given));
-  }
-  val rows = val::array();
-  for (const drive::Row& row : answer->rows) {
-    val cells = val::object();
-    cells.set("beltTeeth", row.belt_teeth);
-    cells.set("length", row.length);
-    cells.set("centre", row.centre);
-    cells.set("wrap", row.wrap);
-    cells.set("teethInMesh", row.teeth_in_mesh);
-    rows.call<void>("push", cells);
-  }
-  std::vector<std::string> warnings;
-  for (const DriveWarning& warning : answer->warnings) {
-    warnings.push_back(shown({MessageId::warning, {shown(warning.text)}}));
-  }
-  val result = val::object();
-  result.set("rows", rows);
-  result.set("table", companion_drive_table(*answer));
-  result.set("warnings", texts_of(warnings));
-  result.set("svg", drive_svg(*answer));
   return result;
 }
 
@@ -181,24 +141,54 @@ solid::PulleyOptions solid_options(const val& o) {
   return options;
 }
 
-// The printable pulley as a file ("stl", "3mf" or "step"; `teeth_text` the count as typed):
-// {bytes (Uint8Array), warnings, height, pieces} or a refusal in the companion's words.
-val printed_pulley_file(const std::string& profile_name, int teeth, const std::string& teeth_text,
-                        const val& options, const std::string& format) {
+// What was built, each length as the companion's summary writes it: {beltWidth, faceWidth,
+// flanges, flangeDiameter, hubDiameter, hubLength (absent without a hub), setScrew ("M3", or ""
+// for none), setScrewHole, bore, fit, height, pieces (triangles, or the STEP solid's faces)}.
+val solid_summary(const Profile& profile, const solid::PulleyOptions& options,
+                  const SolidFile& file) {
+  using drawing::number_text;
+  using drawing::rounded_text;
+  const solid::SolidPlan& plan = file.plan;
+  val summary = val::object();
+  summary.set("beltWidth", number_text(options.belt_width.value_or(profile.usual_width)));
+  summary.set("faceWidth", number_text(plan.face_width));
+  summary.set("flanges", plan.flanges.count);
+  summary.set("flangeDiameter", rounded_text(plan.flanges.diameter, 3));
+  if (plan.hub) {
+    summary.set("hubDiameter", number_text(plan.hub->diameter));
+    summary.set("hubLength", number_text(plan.hub->length));
+  }
+  summary.set("setScrew",
+              plan.set_screw_thread > 0 ? "M" + std::to_string(plan.set_screw_thread) : "");
+  summary.set("setScrewHole", number_text(plan.set_screw_hole));
+  summary.set("bore", number_text(plan.bore));
+  summary.set("fit", number_text(plan.fit));
+  summary.set("height", rounded_text(file.height, 3));
+  summary.set("pieces", static_cast<double>(file.pieces));
+  return summary;
+}
+
+// The printable pulley ("stl", "3mf" or "step"; `teeth_text` the count as typed, UTF-8):
+// {summary, warnings} and, with `bytes`, the file's bytes (a Uint8Array); or a refusal, its
+// message framed as "cannot build ..." where the solid cannot exist.
+val printed(const std::string& profile_name, int teeth, const std::string& teeth_text,
+            const val& given, const std::string& format, bool bytes) {
   const Profile* profile = find_profile(profile_name);
   if (!profile) return unknown_profile(profile_name);
   const SolidFormat kind = format == "stl"    ? SolidFormat::stl
                            : format == "step" ? SolidFormat::step
                                               : SolidFormat::threemf;
+  const auto count = read_tooth_count(teeth_text);
+  const solid::PulleyOptions options = solid_options(given);
   const auto file =
-      printed_pulley(*profile, teeth, solid_options(options), kind, window_text(teeth_text));
+      printed_pulley(*profile, teeth, options, kind, count ? std::string_view(count->text) : "");
   if (!file) {
     const Refusal& refusal = file.refusal();
-    return refused(refusal, refusal.refused == Refused::cannot_exist
-                                ? shown({MessageId::cannot_build,
-                                         {std::string(profile->name), std::to_string(teeth),
-                                          render(refusal, page_language)}})
-                                : render(refusal, page_language));
+    if (refusal.refused != Refused::cannot_exist) return refused(refusal);
+    return refused(
+        refusal,
+        shown({MessageId::cannot_build,
+               {std::string(profile->name), std::to_string(teeth), refusal_text(refusal)}}));
   }
   std::vector<std::string> warnings;
   for (const Message& warning : file->warnings) {
@@ -206,13 +196,25 @@ val printed_pulley_file(const std::string& profile_name, int teeth, const std::s
         shown({MessageId::warning, {shown({MessageId::built_all_the_same, {shown(warning)}})}}));
   }
   val result = val::object();
-  const auto view = emscripten::typed_memory_view(
-      file->bytes.size(), reinterpret_cast<const unsigned char*>(file->bytes.data()));
-  result.set("bytes", val::global("Uint8Array").new_(view));  // a copy, owned by the page
+  if (bytes) {
+    const auto view = emscripten::typed_memory_view(
+        file->bytes.size(), reinterpret_cast<const unsigned char*>(file->bytes.data()));
+    result.set("bytes", val::global("Uint8Array").new_(view));  // a copy, owned by the page
+  }
+  result.set("summary", solid_summary(*profile, options, *file));
   result.set("warnings", texts_of(warnings));
-  result.set("height", file->height);
-  result.set("pieces", static_cast<double>(file->pieces));
   return result;
+}
+
+val printed_pulley_file(const std::string& profile, int teeth, const std::string& teeth_text,
+                        const val& options, const std::string& format) {
+  return printed(profile, teeth, teeth_text, options, format, true);
+}
+
+// The solid as its STL would be built, without the bytes: what the page shows as it is typed.
+val printed_pulley_summary(const std::string& profile, int teeth, const std::string& teeth_text,
+                           const val& options) {
+  return printed(profile, teeth, teeth_text, options, "stl", false);
 }
 
 // The profiles' names, in the profile table's order: the page's lists.
@@ -234,16 +236,18 @@ val set_screw_names() {
 // The page's language, "zh" or "en": every message from then on is in it, from the domain's
 // one table (domain/messages.h).
 void set_language(const std::string& code) {
-  page_language = code == "zh" ? Language::chinese : Language::english;
-  choose_companion_language(page_language);
+  set_page_language(code == "zh" ? Language::chinese : Language::english);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tandrel) {
+  emscripten::function("windowResults", &window_results);
+  emscripten::function("readField", &read_field);
+  emscripten::function("readHub", &read_hub);
   emscripten::function("pulleyFile", &pulley_file);
-  emscripten::function("beltDrive", &belt_drive);
   emscripten::function("printedPulley", &printed_pulley_file);
+  emscripten::function("solidSummary", &printed_pulley_summary);
   emscripten::function("setLanguage", &set_language);
   emscripten::function("profileNames", &profile_names_list);
   emscripten::function("setScrewNames", &set_screw_names);

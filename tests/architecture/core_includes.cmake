@@ -5,9 +5,10 @@ cmake_minimum_required(VERSION 3.20)
 # (below).
 #   cmake -DROOT=<source folder> -P core_includes.cmake
 # The layers, lowest first; a library may include its own headers and those of the layers
-# before it. calc/ and standards/ (the standards' tables) are the bottom, side by side; load/
-# and solid/ sit side by side; the domain, every front end's one door, on top.
-set(layers "calc standards" drawing drive "load solid" domain)
+# before it. calc/, standards/ (the standards' tables) and encoding/ (code page 936 and UTF-8)
+# are the bottom, side by side; load/ and solid/ sit side by side; the domain, every front end's
+# one door, on top.
+set(layers "calc standards encoding" drawing drive "load solid" domain)
 # Windows, the front ends (the window, its Win32 helpers, the companion, the GUI driver, the
 # web page) and printing.
 set(forbidden_system
@@ -56,21 +57,17 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 # The front ends reach the domain through its door. The window and the page include nothing of
-# the companion (each asks the domain itself); the companion and the page hold no rule the
-# domain owns: no decimal number in their code (a default or a limit is a constant of the
-# domain's, and their help texts spell it from there) and no list of the profiles in their texts
-# (calc/profiles.h spells it). The page binds the domain's calls (binding.cpp); it still reads its
-# fields and runs load sizing and the design search through the companion (companion_bridge.cpp),
-# with the companion's encoding on the page's C library (encoding_web.cpp): the files let through
-# until the domain reads fields and sizes loads.
-set(still_runs_the_companion web/companion_bridge.cpp web/encoding_web.cpp)
+# the companion (each asks the domain itself, the page through its bindings alone); the companion
+# and the page hold no rule the domain owns: no decimal number in their code (a default or a
+# limit is a constant of the domain's, and their help texts spell it from there) and no list of
+# the profiles in their texts (calc/profiles.h spells it).
 foreach(front_end ui web cli)
   file(GLOB_RECURSE sources "${ROOT}/${front_end}/*.h" "${ROOT}/${front_end}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR checked "${checked} + 1")
     file(RELATIVE_PATH shown "${ROOT}" "${source}")
     file(READ "${source}" text)
-    if(NOT front_end STREQUAL "cli" AND NOT shown IN_LIST still_runs_the_companion)
+    if(NOT front_end STREQUAL "cli")
       string(REGEX MATCHALL "#[ \t]*include[ \t]*\"cli/[^\"]*\"" companion "${text}")
       foreach(line IN LISTS companion)
         string(APPEND problems "${shown}: ${line} reaches the domain through the companion\n")
@@ -94,6 +91,16 @@ foreach(front_end ui web cli)
     endforeach()
   endforeach()
 endforeach()
+
+# Nor does the page's build compile or link the companion's sources.
+if(EXISTS "${ROOT}/web/CMakeLists.txt")
+  math(EXPR checked "${checked} + 1")
+  file(READ "${ROOT}/web/CMakeLists.txt" build)
+  string(REGEX REPLACE "#[^\n]*" "" build "${build}")
+  if(build MATCHES "cli/|tandrel_cli|[{]cli[}]")
+    string(APPEND problems "web/CMakeLists.txt: builds the companion into the page\n")
+  endif()
+endif()
 
 if(problems)
   message(FATAL_ERROR "the core includes what it must not:\n${problems}")

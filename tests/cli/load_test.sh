@@ -6,7 +6,7 @@ set -uo pipefail
 
 cases=(drive_power drive_torque_width drive_options drive_t10 tooth_force_file design_example
   design_refusals design_belts design_options design_help table_control_bytes
-  hostile_values remedies_taken header_line tension_card)
+  hostile_values remedies_taken header_line tension_card chinese)
 # Under Wine: the user's files read through the wide-character functions (missing, huge,
 # malformed), and the load's figures, which no recorded golden case holds, as the Windows
 # program prints them at ordinary and extreme values.
@@ -406,6 +406,37 @@ EOF
       fi
       rm -f "$err"
     done <<<"$table"
+    ;;
+  chinese)
+    # The load's refusals and warnings in Chinese from the same table as the English, the
+    # options named as typed; standard output the same in both languages.
+    run=(env -u LC_MESSAGES -u LANG LC_ALL=zh_CN.UTF-8 "${program[@]}" drive)
+    expect 0 "$t5_175$T$endless_175"$'\n' '' --tsv --belt 175 --power 0.75 --rpm 1400 T5 20 50
+    expect 1 '' '同步带速度为 165 m/s，超过厂商对 T5 允许的 80 m/s：请给出 --rpm 48000 或更小的值' \
+      --belt 175 --power 0.1 --rpm 99000 T5 20 50
+    expect 1 '' '20 齿带轮转速为 12000 rpm，高于 ELATECH 表的最后一行：请给出 --extrapolate' \
+      --belt 175 --power 0.1 --rpm 12000 T5 20 50
+    expect 2 '' "^tandrel-calc: --rpm '1e308' 超过 100000 rpm，比任何同步带运转得都快：请给出 100000 或更小的值$" \
+      --belt 175 --power 0.75 --rpm 1e308 T5 20 50
+    expect 2 '' "^tandrel-calc: --belt-width 11：不是 ELATECH 表中的 T5 带宽：请给出 10、16、25、32、50、75 或 100$" \
+      --belt 175 --power 0.75 --rpm 1400 --belt-width 11 T5 20 50
+    expect 2 '' '^tandrel-calc: T10 没有公开发布的齿力表，因此未随附：请用 --tooth-force FILE' \
+      --belt 100 --power 0.1 --rpm 1000 T10 20 40
+    out=$("${run[@]}" --tsv --belt 175 --power 0.75 --rpm 1400 --belt-width 50 --peak-torque 15 \
+      T5 20 50 2>&1 >/dev/null)
+    if [ "$out" != 'tandrel-calc: 警告：峰值拉力 942.5 N 超过 50 毫米带在表中最低转速行所能承受的（齿 741.0 N，抗拉层在 Fv 225.0 N 时 900.0 N）：请给出更宽的 --belt-width 或更大的带轮' ]; then
+      echo "FAIL: the peak's warning in Chinese: $out"
+      failed=1
+    fi
+    run=(env -u LC_MESSAGES -u LANG LC_ALL=zh_CN.UTF-8 "${program[@]}" design)
+    expect 2 '' '^tandrel-calc: --centre MAX 1e+09 毫米超出 1000000 毫米，即所取最长同步带（100000 齿 T20）的一半：请给出不超过 1000000 的 MAX$' \
+      --power 0.75 --rpm 1400 --ratio 2.5 --centre 300:1e9
+    expect 2 '' "^tandrel-calc: --ratio '100' 超过 20，超出单级带传动所能实现的（请用两级传动）：请给出 20 或更小的值$" \
+      --power 0.75 --rpm 1400 --ratio 100 --centre 300:400
+    expect 1 '' '^tandrel-calc: 没有该传动比的传动适合此中心距范围：请放宽中心距范围或 --ratio-tolerance，或给出 --small-pulleys$' \
+      --power 0.75 --rpm 1400 --ratio 2.5 --centre 300:300.0001 --ratio-tolerance 0
+    expect 1 '' '^tandrel-calc: 警告：T10 已略去：T10 没有公开发布的齿力表' \
+      --power 500 --rpm 100 --ratio 2.5 --centre 300:400
     ;;
   *)
     echo "unknown case $case_name"

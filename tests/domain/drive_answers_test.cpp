@@ -125,8 +125,12 @@ TEST(Drive, AdvisesALongerCentreOnlyWhereItHelps) {
     const auto answer = drive_for_centre(t5, c.z1, c.z2, c.centre);
     ASSERT_TRUE(answer);
     ASSERT_FALSE(answer->warnings.empty());
-    const std::string text = english(answer->warnings.back().text);
+    const std::string text = english(answer->warnings.back().message);
     EXPECT_EQ(text.substr(text.size() - std::string(c.advice).size()), c.advice) << text;
+    // Few teeth in mesh is a row's: the belt it names.
+    ASSERT_LT(answer->warnings.back().row, answer->rows.size());
+    EXPECT_NE(text.find(std::to_string(answer->rows[answer->warnings.back().row].belt_teeth)),
+              std::string::npos);
   }
   // 12 and 12 reach 6 at any centre: no warning at all.
   EXPECT_TRUE(drive_for_centre(t5, 12, 12, 100)->warnings.empty());

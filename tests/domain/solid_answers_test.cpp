@@ -48,11 +48,29 @@ TEST(PrintedPulley, RefusesWithWhatItConcernsAndARemedy) {
   tip_fit.fit = 1.2;
   solid::PulleyOptions huge_bore;
   huge_bore.bore = 1e6;
+  // The options alone, before any plan: each at its own input, the profile's usual value offered.
+  solid::PulleyOptions no_width;
+  no_width.belt_width = 0;
+  solid::PulleyOptions no_bore;
+  no_bore.bore = 0;
+  solid::PulleyOptions screw_without_hub;
+  screw_without_hub.hub = false;
+  screw_without_hub.set_screw = 4;
+  solid::PulleyOptions flat_hub;
+  flat_hub.hub_size = solid::Hub{14, 0};
   const RefusedCase cases[] = {
+      {"T5", 20, no_width, Input::belt_width, Refused::beyond_limit,
+       "give the belt's width, such as 10 mm"},
+      {"T10", 20, no_bore, Input::bore, Refused::beyond_limit,
+       "give the shaft's diameter, such as"},
+      {"T5", 20, screw_without_hub, Input::set_screw, Refused::beyond_limit,
+       "give a hub, or no set screw"},
+      {"T5", 20, flat_hub, Input::hub, Refused::beyond_limit,
+       "give a diameter and length above 0, such as"},
       {"T5", 10, wide_bore, Input::bore, Refused::cannot_exist, "give a bore up to"},
       {"T5", 20, tip_fit, Input::fit, Refused::cannot_exist, "give a fit from"},
       {"T2.5", 1, {}, Input::teeth, Refused::cannot_exist, "choose another tooth count"},
-      {"T5", 20, huge_bore, Input::size, Refused::beyond_limit, ""},
+      {"T5", 20, huge_bore, Input::bore, Refused::beyond_limit, ""},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.teeth));
@@ -63,6 +81,14 @@ TEST(PrintedPulley, RefusesWithWhatItConcernsAndARemedy) {
     EXPECT_EQ(english(answer.refusal().remedy).rfind(c.remedy_starts, 0), 0u)
         << english(answer.refusal().remedy);
   }
+}
+
+TEST(PrintedPulley, TakesNoSetScrewWithoutAHub) {
+  solid::PulleyOptions options;
+  options.hub = false;
+  options.set_screw = 0;
+  EXPECT_FALSE(solid_option_refusal(profile("T5"), options));
+  EXPECT_TRUE(printed_pulley(profile("T5"), 20, options, SolidFormat::stl));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ const Profile& profile(const char* name) {
   return *find_profile(name);
 }
 
-Belt table_belt(const char* profile_name, const char* table_name) {
+BeltTables table_belt(const char* profile_name, const char* table_name) {
   const LoadTable& table = *find_table(profile(profile_name), table_name);
   return {table.name, table.tooth_force, table.widths};
 }
@@ -40,7 +40,7 @@ struct ReadmeDesign : ::testing::Test {
   drive::Drive drive = drive::make_drive(profile("T5"), 50, 125);
   drive::Row row = drive::row_for_belt(drive, 230);
   Load load{torque_from_power(0.75, 1400), 1400, 1.4};
-  Belt belt = table_belt("T5", "ELATECH");
+  BeltTables belt = table_belt("T5", "ELATECH");
   const MakerRules& rules = maker_rules(profile("T5"), "ELATECH");
 };
 
@@ -120,7 +120,7 @@ TEST(Pretension, BrecoBandsAtTheirEdges) {
 // 59, 60, 150 and 151 teeth. Ft = 2000·50/127.324 = 785.4 N; the shaft load follows Fv.
 TEST(Pretension, BrecoBandsInASizing) {
   const drive::Drive drive = drive::make_drive(profile("T20"), 20, 20);
-  const Belt belt = table_belt("T20", "BRECO");
+  const BeltTables belt = table_belt("T20", "BRECO");
   const MakerRules& rules = maker_rules(profile("T20"), "breco");
   EXPECT_EQ(rules.pretension, PretensionRule::breco_bands);
   for (const auto& [teeth, share] :
@@ -143,7 +143,7 @@ TEST(Pretension, BrecoBandsInASizing) {
 TEST(Speed, BeyondTheTableAndBeyondTheMakersLimit) {
   const drive::Drive drive = drive::make_drive(profile("T5"), 50, 50);
   const drive::Row row = drive::row_for_belt(drive, 150);
-  const Belt belt = table_belt("T5", "ELATECH");
+  const BeltTables belt = table_belt("T5", "ELATECH");
   const MakerRules& rules = maker_rules(profile("T5"), "ELATECH");
   const Load at_12000{0.2, 12'000, 1};
   EXPECT_EQ(size_ruled(drive, row, at_12000, belt, rules, {}).refusal, RuleRefusal::beyond_table);

@@ -56,11 +56,12 @@ std::vector<Candidate> brute_force(const DesignRequest& request) {
               row.centre <= drive.touch_limit) {
             continue;
           }
-          Candidate candidate{drive, row, size_row(drive, row, request.load, pb.belt), error};
+          Candidate candidate{drive, row, size_row(drive, row, request.load, pb.tables), error};
           std::int32_t maker_minimum = 0;
           if (request.rules) {
-            const MakerRules& rules = maker_rules(profile, pb.belt.name);
-            candidate.ruled = size_ruled(drive, row, request.load, pb.belt, rules, *request.rules);
+            const MakerRules& rules = maker_rules(profile, pb.tables.name);
+            candidate.ruled =
+                size_ruled(drive, row, request.load, pb.tables, rules, *request.rules);
             if (candidate.ruled.refusal != RuleRefusal::none) continue;
             candidate.sizing = candidate.ruled.sizing;
             maker_minimum = rules.min_pulley_teeth;

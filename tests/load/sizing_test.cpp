@@ -20,7 +20,7 @@ const Profile& profile(const char* name) {
   return *find_profile(name);
 }
 
-Belt shipped(const char* name) {
+BeltTables shipped(const char* name) {
   const LoadTable& table = *default_table(profile(name));
   return {table.name, table.tooth_force, table.widths};
 }

@@ -49,7 +49,7 @@ std::vector<Request> requests() {
 Brep brep_for(const Request& r) {
   const PlanResult plan =
       printed_pulley_plan(*find_profile(r.profile), r.teeth, std::to_string(r.teeth), r.options);
-  EXPECT_TRUE(plan.plan) << plan.refusal;
+  EXPECT_TRUE(plan.plan) << english(plan.refusal);
   BrepResult result = build_brep(*plan.plan);
   EXPECT_TRUE(result.brep) << english(result.refusal);
   return result.brep ? std::move(*result.brep) : Brep{};

@@ -46,7 +46,7 @@ SolidResult build(const Case& c, double tolerance = 0.01) {
   options.tolerance = tolerance;
   const Profile& profile = *find_profile(c.profile);
   const PlanResult plan = printed_pulley_plan(profile, c.teeth, std::to_string(c.teeth), options);
-  EXPECT_TRUE(plan.plan) << plan.refusal;
+  EXPECT_TRUE(plan.plan) << english(plan.refusal);
   return build_solid(*plan.plan);
 }
 
@@ -132,7 +132,7 @@ TEST(Solid, Refusals) {
     SCOPED_TRACE(r.reason);
     const PlanResult plan =
         printed_pulley_plan(*r.profile, r.teeth, std::to_string(r.teeth), r.options);
-    ASSERT_TRUE(plan.plan) << plan.refusal;
+    ASSERT_TRUE(plan.plan) << english(plan.refusal);
     const SolidResult result = build_solid(*plan.plan);
     EXPECT_FALSE(result.solid);
     EXPECT_NE(english(result.refusal).find(r.reason), std::string::npos) << english(result.refusal);
@@ -191,7 +191,7 @@ TEST(Solid, Limits) {
         printed_pulley_plan(*find_profile(c.profile), c.teeth, std::to_string(c.teeth), c.options);
     ASSERT_FALSE(plan.plan);
     EXPECT_EQ(plan.kind, c.kind);
-    EXPECT_NE(plan.refusal.find(c.words), std::string::npos) << plan.refusal;
+    EXPECT_NE(english(plan.refusal).find(c.words), std::string::npos) << english(plan.refusal);
   }
 }
 

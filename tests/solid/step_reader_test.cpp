@@ -291,7 +291,7 @@ Expected expected_for(const Case& c) {
   const Profile& profile = *find_profile(c.profile);
   const solid::PlanResult plan =
       solid::printed_pulley_plan(profile, c.teeth, std::to_string(c.teeth), c.plan_options);
-  EXPECT_TRUE(plan.plan.has_value()) << plan.refusal;
+  EXPECT_TRUE(plan.plan.has_value()) << english(plan.refusal);
   e.plan = *plan.plan;
   const auto refusal = solid::lay_out_solid(e.plan, e.laid_out);
   EXPECT_FALSE(refusal.has_value()) << english(*refusal);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The window side's layers point one way, read from the #include lines of the sources.
 
-- win/ is the bottom: it includes nothing from ui/ (nor from the GUI driver or the tests).
+- win/ is the bottom: it includes nothing from ui/ (nor from the GUI driver or the tests), only
+  the portable bottom it serves (calc/, and encoding/, whose Windows conversion it holds).
 - ui/ has no cycle between its modules (a module is a .h with its .cpp), so each file can be
   read from the ones it uses, down to win/ and calc/.
 
@@ -56,7 +57,7 @@ def main():
         if path.suffix not in (".h", ".cpp"):
             continue
         for included in includes(path):
-            if not included.startswith(("win/", "calc/")):
+            if not included.startswith(("win/", "calc/", "encoding/")):
                 failures.append(f"{path.relative_to(root)} includes {included}: win/ is the bottom")
 
     graph = {}

@@ -1,6 +1,7 @@
 // The page in Debian's Chromium, used as a person uses it: fields found by their labels, typed
-// into, buttons pressed; every result, message and downloaded file compared byte for byte with
-// what the native tandrel-calc gives for the same request.
+// into, buttons pressed; every result, message, table row and downloaded file compared with what
+// the native tandrel-calc gives for the same request (files byte for byte). The page asks the
+// domain alone: it has no way to run the companion's commands.
 //   node page_test.js PAGE TANDREL_CALC GROUP
 //   (GROUP: pulley, drive, solid, design, keyboard, page)
 "use strict";
@@ -84,7 +85,7 @@ const pulleys = [
   ["T2.5", "8", "", "", "teeth"],    // too few teeth to draw
   ["T5", "8", "", ""],               // drawn, with the companion's warning
   ["T5", "3", "", "", "teeth"],      // cannot be drawn: the reason and remedy at the tooth count
-  ["T5", "abc", "", ""],             // the window's texts, the companion's message at the field
+  ["T5", "abc", "", ""],             // the window's texts, the domain's message at the field
   ["T5", "", "", ""],                // the window's information box text
   ["T5", "20.5", "", ""],
   ["T10", "30", "-1", "abc"],        // both messages at their fields
@@ -92,24 +93,39 @@ const pulleys = [
   ["T5", "21", "", "40", "bore"],    // a bore larger than the pulley
 ];
 
-// Counts the page's calls of the companion's command lines from now on, by subcommand
-// (window.companionRuns.draw ...).
-async function countCompanionRuns(page) {
-  await page.evaluate(() => {
-    if (!window.companionRuns) {
-      const run = Module.runCommand;
-      Module.runCommand = (args, output) => {
-        window.companionRuns[args[0]] = (window.companionRuns[args[0]] || 0) + 1;
-        return run(args, output);
-      };
-    }
-    window.companionRuns = {};
-  });
+// The rows of the table in `box`: its head cells, and each row's cells.
+async function tableOf(page, box) {
+  return page.evaluate((selector) => {
+    const table = document.querySelector(`${selector} table`);
+    if (!table) return { head: [], rows: [] };
+    const cells = (row) => Array.from(row.cells, (cell) => cell.textContent);
+    return { head: cells(table.tHead.rows[0]), rows: Array.from(table.tBodies[0].rows, cells) };
+  }, box);
+}
+
+// The companion's rows for ARGS as --tsv gives them, each an array of cells.
+function tsvRows([command, ...rest], locale) {
+  return companion([command, "--tsv", ...rest], locale).out.map((line) => line.split("\t"));
+}
+
+// A refusal's reason and its remedy: its line up to the last colon and after it. The page words
+// the domain's remedies; the companion names its options in some of them.
+function reasonOf(line) {
+  return line.slice(0, Math.max(line.lastIndexOf("："), line.lastIndexOf(": ")));
+}
+function remedyOf(line) {
+  return line.slice(reasonOf(line).length + 1).trim();
+}
+
+// The page has no command line to run: only the domain's calls are bound.
+async function noCommandLine(page) {
+  return page.evaluate(() => typeof Module.runCommand === "undefined" &&
+                             typeof Module.readField === "function");
 }
 
 async function pulleyGroup(browser) {
   const { page, problems } = await open(browser);
-  await countCompanionRuns(page);
+  check("pulley: no command line", await noCommandLine(page), true);
   for (const [profile, teeth, kerf, bore, refusedAt] of pulleys) {
     const name = `${profile} ${JSON.stringify(teeth)} kerf ${JSON.stringify(kerf)} bore ${JSON.stringify(bore)}`;
     await page.getByLabel("节距bp").selectOption(profile);
@@ -162,8 +178,6 @@ async function pulleyGroup(browser) {
   await page.getByLabel("Teeth", { exact: true }).fill("21");
   check("English: bore refused at its field", await text(page, "#bore-message"),
         companion(["draw", "--bore", "40", "T5", "21"], "C").err[0]);
-  // The pulley's drawing, files and refusals are the domain's answers: no command line is run.
-  check("pulley: companion's draw command run", await page.evaluate(() => window.companionRuns.draw), undefined);
   return problems;
 }
 
@@ -179,15 +193,16 @@ const drives = [
   ["20", "x", "centre", "-5", "", ""],         // messages at both fields
   ["20", "40", "belt", "90.5", "", ""],
   ["20", "50", "centre", "350", "0.75", "1400"],  // sized for its load
-  ["20", "50", "centre", "350", "x", "1400"],     // the companion's message at the power field
-  ["20", "50", "centre", "350", "0.75", ""],      // the speed is needed
+  ["9", "40", "centre", "150", "0.75", "1400"],   // the drive's warnings, then the load's
+  ["20", "50", "centre", "350", "x", "1400"],     // the domain's message at the power field
+  ["20", "50", "centre", "350", "0.75", "1e308"], // beyond every belt's speed, at the speed field
+  ["20", "50", "centre", "350", "0.75", "", "rpm"],  // the speed is needed
 ];
 
 async function driveGroup(browser) {
   const { page, problems } = await open(browser);
   await page.getByLabel("节距bp").selectOption("T5");
   for (const [z1, z2, by, value, power, rpm, refusedAt] of drives) {
-    await countCompanionRuns(page);
     const name = `T5 ${z1} ${z2} --${by} ${value} power ${JSON.stringify(power)} rpm ${JSON.stringify(rpm)}`;
     await page.getByLabel("功率 kW（可选）").fill(power);
     await page.getByLabel("带轮1转速 rpm").fill(rpm);
@@ -198,18 +213,33 @@ async function driveGroup(browser) {
     const svgFile = path.join(scratch, "drive.svg");
     fs.rmSync(svgFile, { force: true });
     const load = [...(power !== "" ? ["--power", power] : []), ...(rpm !== "" ? ["--rpm", rpm] : [])];
-    const run = companion(["drive", `--${by}`, value, ...load, "--svg", svgFile, "T5", z1, z2]);
-    check(`${name}: rows`, await text(page, "#drive-table"), run.out.join("\n"));
-    if (run.status === 2) {
+    const request = ["drive", `--${by}`, value, ...load];
+    const run = companion([...request, "--svg", svgFile, "T5", z1, z2]);
+    // The rows are a table with a head cell for every column (its unit in it), each cell the
+    // companion's own.
+    const table = await tableOf(page, "#drive-table");
+    const want = run.status === 0 ? tsvRows([...request, "T5", z1, z2]) : [];
+    check(`${name}: rows`, JSON.stringify(table.rows), JSON.stringify(want));
+    if (want.length > 0) {
+      check(`${name}: head`, table.head.length, want[0].length);
+      check(`${name}: head's units`, table.head.includes("中心距 mm") && table.head.includes("包角 °"), true);
+    }
+    if (run.status === 2 && !refusedAt) {
       const messages = await fieldMessages(page, ["z1", "z2", by, "power", "rpm"]);
       check(`${name}: field messages`, messages.includes(run.err[0]), true);
       continue;
     }
-    // Without a load the drive is the domain's answer: no command line is run.
-    const runs = await page.evaluate(() => window.companionRuns.drive || 0);
-    check(`${name}: drive commands run`, runs > 0, power !== "" || rpm !== "");
+    if (run.status === 2) {
+      // The companion asks for its option; the page says what the field needs, in its words.
+      check(`${name}: message at its field`, (await text(page, `#${refusedAt}-message`)) !== "", true);
+      check(`${name}: field marked`, await page.locator(`#${refusedAt}`).getAttribute("aria-invalid"), "true");
+      continue;
+    }
     if (refusedAt) {
-      check(`${name}: refusal at its field`, await text(page, `#${refusedAt}-message`), run.err[0]);
+      // The domain's refusal, its remedy in the page's terms (no option of the companion's).
+      const message = await text(page, `#${refusedAt}-message`);
+      check(`${name}: refusal's reason at its field`, reasonOf(message), reasonOf(run.err[0]));
+      check(`${name}: field marked`, await page.locator(`#${refusedAt}`).getAttribute("aria-invalid"), "true");
       check(`${name}: note`, await text(page, "#drive-note"), "");
       continue;
     }
@@ -218,6 +248,13 @@ async function driveGroup(browser) {
     const svg = await downloaded(page, () => page.getByRole("button", { name: "下载传动图 SVG" }).click());
     check(`${name}: drive SVG`, svg.bytes, fs.readFileSync(svgFile));
   }
+  // The table's heads follow the page's language.
+  await page.getByRole("button", { name: "English" }).click();
+  await page.getByLabel("Power kW (optional)").fill("");
+  await page.getByLabel("Pulley 1 speed rpm").fill("");
+  await page.getByLabel("Pulley 2 teeth z2").fill("40");
+  check("English: head", (await tableOf(page, "#drive-table")).head.join("|"),
+        "belt teeth|length mm|centre mm|wrap °|teeth in mesh");
   return problems;
 }
 
@@ -227,9 +264,11 @@ const solids = [
   { profile: "T2.5", teeth: "10", tolerance: "0.05" },
   { profile: "T5", teeth: "12", width: "6", flanges: "1", hub: false, shaft: "5", fit: "0.2", tolerance: "0.05" },
   { profile: "T5", teeth: "12", flanges: "0", hubSize: "14:6", screw: "M3", fit: "-0.1", tolerance: "0.1" },
-  { profile: "T5", teeth: "12", fit: "abc" },                     // the companion's message at the field
-  { profile: "T5", teeth: "12", width: "0", tolerance: "0.1" },   // refused by the command, at the field
-  { profile: "T5", teeth: "12", hub: false, screw: "M4" },         // a set screw needs a hub
+  { profile: "T5", teeth: "12", fit: "abc" },                     // the domain's message at the field
+  { profile: "T5", teeth: "12", hubSize: "13" },                  // no DIAMETER:LENGTH
+  { profile: "T5", teeth: "12", width: "0", tolerance: "0.1", refusedAt: "belt-width" },  // no width
+  { profile: "T5", teeth: "12", shaft: "0", tolerance: "0.1", refusedAt: "shaft" },       // no bore
+  { profile: "T5", teeth: "12", hub: false, screw: "M4", refusedAt: "set-screw" },  // needs a hub
   { profile: "T5", teeth: "12", shaft: "40", tolerance: "0.1", refusedAt: "shaft" },  // cannot exist
   { profile: "T5", teeth: "12", hubSize: "14:1", tolerance: "0.1", refusedAt: "hub" },  // hub too short
 ];
@@ -266,14 +305,15 @@ async function solidGroup(browser) {
     for (const button of Object.values(buttons)) {
       check(`${name}: download offered`, await button.isEnabled(), want.status === 0);
     }
-    if (want.status === 2) {
+    if (want.status === 2 && !c.refusedAt) {
       const ids = ["belt-width", "hub", "shaft", "set-screw", "fit", "tolerance"];
       const messages = await fieldMessages(page, ids);
       check(`${name}: field messages`, messages.includes(want.err[0]), true);
       continue;
     }
     if (c.refusedAt) {
-      check(`${name}: refused`, want.status, 1);
+      // Options that cannot go together refused as bad values (2), a solid that cannot exist (1).
+      check(`${name}: refused`, want.status !== 0, true);
       check(`${name}: refusal at its field`, await text(page, `#${c.refusedAt}-message`), want.err[0]);
       check(`${name}: field marked`, await page.locator(`#${c.refusedAt}`).getAttribute("aria-invalid"), "true");
       check(`${name}: note`, await text(page, "#solid-note"), "");
@@ -283,20 +323,25 @@ async function solidGroup(browser) {
       check(`${name}: note`, await text(page, "#solid-note"), want.err.join("\n"));
       continue;
     }
+    // The summary in the page's words, its numbers the companion's: the face, the bore, the
+    // height and the triangles.
     const note = (await text(page, "#solid-note")).split("\n");
-    check(`${name}: summary`, note[0], want.out[0].replace(/^wrote [^:]*: /, ""));
-    // Every format, byte for byte: the 3MF's deflated parts and the STEP text too, the domain's
-    // files with no command line run (once the last field is left and the solid's update done).
+    const [, face, bore, high, triangles] =
+      want.out[0].match(/face ([\d.]+) mm.* bore ([\d.]+) mm.*; ([\d.]+) mm high, (\d+) triangles/);
+    for (const part of [`齿宽 ${face} 毫米`, `孔径 ${bore} 毫米`, `高 ${high} 毫米`, `${triangles} 个三角形`]) {
+      check(`${name}: summary has ${part}`, note[0].includes(part), true);
+    }
+    check(`${name}: warnings`, note.slice(1).join("\n"), want.err.join("\n"));
+    // Every format, byte for byte: the 3MF's deflated parts and the STEP text too (once the last
+    // field is left and the solid's update done).
     await page.evaluate(() => document.activeElement.blur());
     await page.evaluate(() => new Promise((done) => setTimeout(done, 0)));
-    await countCompanionRuns(page);
     for (const [format, button] of Object.entries(buttons)) {
       const file = `${c.profile}-${c.teeth}.${format}`;
       const got = await downloaded(page, () => button.click());
       check(`${name}: ${format}`, got.bytes, companionFile(command, file).bytes);
       check(`${name}: ${format} file name`, got.name, file);
     }
-    check(`${name}: solid commands run`, await page.evaluate(() => window.companionRuns.solid), undefined);
   }
   // In English the hub too short for its set screw is refused at the hub's field as well.
   await page.getByRole("button", { name: "English" }).click();
@@ -307,6 +352,18 @@ async function solidGroup(browser) {
   const file = path.join(scratch, "hub.stl");
   const english = companion(["solid", "--hub", "14:1", "--tolerance", "0.1", "-o", file, "T5", "12"], "C");
   check("English: hub refused at its field", await text(page, "#hub-message"), english.err[0]);
+  // An option the domain refuses on its own, at its field in either language: no set screw
+  // without a hub.
+  await page.getByLabel("Set screw").selectOption("M4");
+  await page.getByLabel("Hub", { exact: true }).setChecked(false);
+  const screw = ["solid", "--no-hub", "--set-screw", "M4", "--tolerance", "0.1", "-o", file, "T5", "12"];
+  check("English: set screw refused at its field", await text(page, "#set-screw-message"),
+        companion(screw, "C").err[0]);
+  check("English: no download", await page.getByRole("button", { name: "Download STL" }).isEnabled(), false);
+  await page.getByRole("button", { name: "中文" }).click();
+  check("Chinese: set screw refused at its field", await text(page, "#set-screw-message"),
+        companion(screw).err[0]);
+  check("Chinese: the message in Chinese", /[\u4e00-\u9fff]/.test(await text(page, "#set-screw-message")), true);
   return problems;
 }
 
@@ -338,13 +395,24 @@ async function designGroup(browser) {
     if (d.profile) args.push("--profile", d.profile);
     if (d.count) args.push("--count", d.count);
     const want = companion(args);
-    check(`${name}: rows`, await text(page, "#design-table"), want.out.join("\n"));
+    const table = await tableOf(page, "#design-table");
+    check(`${name}: rows`, JSON.stringify(table.rows),
+          JSON.stringify(want.status === 0 ? tsvRows(args) : []));
+    if (want.status === 0) {
+      check(`${name}: head`, table.head.length, table.rows[0].length);
+      check(`${name}: head's units`, table.head.includes("传动比") && table.head.includes("中心距 mm"), true);
+    }
     if (want.status === 2) {
+      // At its field: the companion's own message, or the domain's with the same remedy where
+      // the companion names its option in the reason.
       const ids = ["load", "rpm", "speed", "centre-min", "centre-max", "count"];
       const messages = await fieldMessages(page, ids.map((id) => `design-${id}`));
-      check(`${name}: field messages`, messages.includes(want.err[0]), true);
+      check(`${name}: field messages`, messages.some((m) => m === want.err[0] ||
+                                                     remedyOf(m) === remedyOf(want.err[0])), true);
     } else {
-      check(`${name}: note`, await text(page, "#design-note"), want.err.join("\n"));
+      // The warnings' reasons are the companion's; their remedies the domain's.
+      const note = await text(page, "#design-note");
+      check(`${name}: note`, note.split("\n").map(reasonOf).join("\n"), want.err.map(reasonOf).join("\n"));
     }
   }
   return problems;

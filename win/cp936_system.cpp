@@ -1,10 +1,10 @@
 // The system's code page 936 tables, independent of the user's code pages.
 #include <windows.h>
 
-#include "cli/encoding.h"
+#include "encoding/cp936.h"
 #include "win/code_page.h"
 
-namespace tandrel::cli::detail {
+namespace tandrel::encoding::detail {
 
 bool system_utf8_to_cp936(std::string_view utf8, std::string& out) {
   const std::wstring wide = to_utf16(utf8, CP_UTF8, MB_ERR_INVALID_CHARS);
@@ -18,4 +18,4 @@ std::string system_cp936_to_utf8(std::string_view text) {
   return from_utf16(to_utf16(text, kChineseCodePage), CP_UTF8);
 }
 
-}  // namespace tandrel::cli::detail
+}  // namespace tandrel::encoding::detail

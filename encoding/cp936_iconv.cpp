@@ -1,8 +1,8 @@
 // glibc's iconv tables: fixed data, independent of the locale.
-#include "cli/encoding.h"
-#include "cli/iconv_converter.h"
+#include "encoding/cp936.h"
+#include "encoding/iconv_converter.h"
 
-namespace tandrel::cli::detail {
+namespace tandrel::encoding::detail {
 
 bool system_utf8_to_cp936(std::string_view utf8, std::string& cp936) {
   static IconvConverter converter("CP936", "UTF-8");
@@ -16,4 +16,4 @@ std::string system_cp936_to_utf8(std::string_view cp936) {
   return utf8;
 }
 
-}  // namespace tandrel::cli::detail
+}  // namespace tandrel::encoding::detail

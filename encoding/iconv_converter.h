@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tandrel::cli::detail {
+namespace tandrel::encoding::detail {
 
 class IconvConverter {
  public:
@@ -47,4 +47,4 @@ class IconvConverter {
   iconv_t handle_;
 };
 
-}  // namespace tandrel::cli::detail
+}  // namespace tandrel::encoding::detail

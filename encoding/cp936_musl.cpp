@@ -1,13 +1,13 @@
-// Code page 936 in the browser build. Its C library (musl) decodes GBK but cannot encode it, so
+// Code page 936 in the page (emscripten). Its C library (musl) decodes GBK but cannot encode it, so
 // the encoder's table is the decoder's read backwards, made on the first text that needs it.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
-#include "cli/encoding.h"
-#include "cli/iconv_converter.h"
+#include "encoding/cp936.h"
+#include "encoding/iconv_converter.h"
 
-namespace tandrel::cli::detail {
+namespace tandrel::encoding::detail {
 namespace {
 
 IconvConverter& decoder() {
@@ -63,4 +63,4 @@ std::string system_cp936_to_utf8(std::string_view cp936) {
   return utf8;
 }
 
-}  // namespace tandrel::cli::detail
+}  // namespace tandrel::encoding::detail

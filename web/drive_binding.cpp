@@ -1,0 +1,177 @@
+// The belt drive as the page asks the domain for it (domain/drive_answers.h,
+// domain/load_answers.h): its rows, warnings and picture, the rows sized for a load, and the
+// design search. Rows are arrays of cells, each as the companion's table writes it, under the
+// columns the page names in its language; warnings and refusals are {concerns, message, remedy}.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "domain/tandrel.h"
+#include "web/page_answers.h"
+
+namespace tandrel::web {
+namespace {
+
+using emscripten::val;
+
+// The columns of a drive's rows (drive_row_texts), of a sized row's (load_row_texts) and the
+// search's own first ones (candidate_row_texts), as the page names them.
+const std::vector<std::string> drive_columns = {"beltTeeth", "length", "centre", "wrap",
+                                                "teethInMesh"};
+const std::vector<std::string> load_columns = {
+    "ze",     "toothForce", "pull",       "need",      "width",     "face", "capacity",
+    "margin", "cords",      "pretension", "shaftLoad", "beltSpeed", "span", "spanFrequency"};
+const std::vector<std::string> candidate_columns = {"profile", "z1", "z2", "ratio"};
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A warning as the page shows it: "警告：..." / "warning: ...".
+val warning_notice(const Warning& warning) {
+  return notice(Input::none, shown({MessageId::warning, {shown(warning.message)}}));
+}
+
+val notices(std::span<const Warning> warnings) {
+  std::vector<val> items;
+  for (const Warning& warning : warnings) items.push_back(warning_notice(warning));
+  return array_of(items);
+}
+
+// The drive the page asks for: by a centre distance (`by` "centre", `value` in mm) or a belt
+// ("belt", `value` its teeth).
+Answer<DriveAnswer, DriveRefusal> asked_drive(const Profile& profile, int z1, int z2,
+                                              const std::string& by, double value) {
+  return by == "centre" ? drive_for_centre(profile, z1, z2, value)
+                        : drive_for_belt(profile, z1, z2, static_cast<int>(value));
+}
+
+val unknown_profile(const std::string& name) {
+  return refused(Refusal{unknown_profile_message(name), "", Input::profile});
+}
+
+// A drive of two pulleys: {columns, rows: [[belt teeth, length, centre, wrap, teeth in mesh]
+// ...], warnings, svg} or a refusal.
+val belt_drive(const std::string& profile_name, int z1, int z2, const std::string& by,
+               double value) {
+  const Profile* profile = find_profile(profile_name);
+  if (!profile) return unknown_profile(profile_name);
+  const auto answer = asked_drive(*profile, z1, z2, by, value);
+  if (!answer) return refused(answer.refusal());
+  std::vector<val> rows;
+  for (const drive::Row& row : answer->rows) rows.push_back(texts_of(drive_row_texts(row)));
+  val result = val::object();
+  result.set("columns", texts_of(drive_columns));
+  result.set("rows", array_of(rows));
+  result.set("warnings", notices(answer->warnings));
+  result.set("svg", drive_svg(*answer));
+  return result;
+}
+
+// A value of the load typed in a field (`given[name]`), read as the domain reads it; named in
+// its message as the companion's option is.
+Answer<double> load_value(const val& given, const char* name, const char* what, Input input) {
+  return read_limited(given[name].as<std::string>(), what, input);
+}
+
+// The drive's rows sized for a load typed in the page ({power (kW), rpm}): the drive's columns
+// and the load's, the drive's warnings and the load's, the picture; or a refusal, of the drive
+// or of the load (its power or speed: concerns "power" or "speed").
+val sized_drive(const std::string& profile_name, int z1, int z2, const std::string& by,
+                double value, const val& given) {
+  const Profile* profile = find_profile(profile_name);
+  if (!profile) return unknown_profile(profile_name);
+  const auto power = load_value(given, "power", "--power", Input::power);
+  if (!power) return refused(power.refusal());
+  const auto rpm = load_value(given, "rpm", "--rpm", Input::speed);
+  if (!rpm) return refused(rpm.refusal());
+  const auto answer = asked_drive(*profile, z1, z2, by, value);
+  if (!answer) return refused(answer.refusal());
+  LoadRequest request;
+  request.power = *power;
+  request.rpm = *rpm;
+  const auto sized = size_drive(answer->drive, answer->rows, request);
+  if (!sized) return refused(sized.refusal());
+  std::vector<val> rows;
+  for (std::size_t i = 0; i < answer->rows.size(); ++i) {
+    const auto cells = drive_row_texts(answer->rows[i]);
+    rows.push_back(texts_of(
+        joined({cells.begin(), cells.end()}, load_row_texts(sized->sizings[i], *profile))));
+  }
+  std::vector<Warning> warnings = answer->warnings;
+  warnings.insert(warnings.end(), sized->warnings.begin(), sized->warnings.end());
+  val result = val::object();
+  result.set("columns", texts_of(joined(drive_columns, load_columns)));
+  result.set("rows", array_of(rows));
+  result.set("warnings", notices(warnings));
+  result.set("svg", drive_svg(*answer));
+  return result;
+}
+
+// The search the page's fields ask for: {loadKind ("power" or "torque"), load, rpm, speedKind
+// ("ratio" or "driven-rpm"), speed, centreMin, centreMax, profile ("" every profile), count (""
+// the default)}, each a text as typed. {columns, rows, warnings} best first, or a refusal.
+val design_drives_for(const val& given) {
+  const bool by_power = given["loadKind"].as<std::string>() == "power";
+  const auto load = by_power ? load_value(given, "load", "--power", Input::power)
+                             : load_value(given, "load", "--torque", Input::torque);
+  if (!load) return refused(load.refusal());
+  const auto rpm = load_value(given, "rpm", "--rpm", Input::speed);
+  if (!rpm) return refused(rpm.refusal());
+  DesignQuery query;
+  (by_power ? query.load.power : query.load.torque) = *load;
+  query.load.rpm = *rpm;
+  const std::string speed = given["speed"].as<std::string>();
+  if (given["speedKind"].as<std::string>() == "ratio") {
+    const auto ratio = read_limited(speed, "--ratio", Input::ratio);
+    if (!ratio) return refused(ratio.refusal());
+    query.ratio = *ratio;
+  } else {
+    // The driver's own speed (a ratio of 1) is always taken.
+    const auto driven = read_positive(speed, "--driven-rpm", "rpm", Input::driven_speed,
+                                      drawing::number_text(*rpm));
+    if (!driven) return refused(driven.refusal());
+    query.driven_rpm = *driven;
+  }
+  const auto least = read_positive(given["centreMin"].as<std::string>(), "--centre MIN",
+                                   "millimetres", Input::centre, "300");
+  if (!least) return refused(least.refusal());
+  const auto most = read_positive(given["centreMax"].as<std::string>(), "--centre MAX",
+                                  "millimetres", Input::centre, "400");
+  if (!most) return refused(most.refusal());
+  query.centre_min = *least;
+  query.centre_max = *most;
+  query.profile = find_profile(given["profile"].as<std::string>());
+  if (const std::string count = given["count"].as<std::string>(); !count.empty()) {
+    const auto drives = read_tooth_count(count, Input::count);
+    if (!drives) return refused(drives.refusal());
+    query.count = static_cast<std::size_t>(drives->value);
+  }
+  const auto design = design_drives(query);
+  if (!design) return refused(design.refusal());
+  std::vector<val> rows;
+  for (const load::Candidate& candidate : design->design.candidates) {
+    rows.push_back(texts_of(candidate_row_texts(candidate)));
+  }
+  val result = val::object();
+  result.set("columns", texts_of(joined(joined(candidate_columns, drive_columns), load_columns)));
+  result.set("rows", array_of(rows));
+  result.set("warnings", notices(design->warnings));
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tandrel_drive) {
+  emscripten::function("beltDrive", &belt_drive);
+  emscripten::function("sizedDrive", &sized_drive);
+  emscripten::function("designDrives", &design_drives_for);
+}
+
+}  // namespace tandrel::web
