@@ -80,21 +80,35 @@ Answer<double> load_value(const val& given, const char* name, const char* what, 
   return read_limited(given[name].as<std::string>(), what, input);
 }
 
-// The drive's rows sized for a load typed in the page ({power (kW), rpm}): the drive's columns
-// and the load's, the drive's warnings and the load's, the picture; or a refusal, of the drive
-// or of the load (its power or speed: concerns "power" or "speed").
+// Whether the page's field `name` holds more than blanks.
+bool typed(const val& given, const char* name) {
+  const val text = given[name];
+  return text.isString() && text.as<std::string>().find_first_not_of(" \t") != std::string::npos;
+}
+
+// The drive's rows sized for a load typed in the page ({power (kW), torque (N·m), rpm}; the
+// power read unless only a torque is typed, the domain refusing both at once): the drive's
+// columns and the load's, the drive's warnings and the load's, the picture; or a refusal, of
+// the drive or of the load (concerns "power", "torque" or "speed").
 val sized_drive(const std::string& profile_name, int z1, int z2, const std::string& by,
                 double value, const val& given) {
   const Profile* profile = find_profile(profile_name);
   if (!profile) return unknown_profile(profile_name);
-  const auto power = load_value(given, "power", "--power", Input::power);
-  if (!power) return refused(power.refusal());
+  LoadRequest request;
+  if (typed(given, "power") || !typed(given, "torque")) {
+    const auto power = load_value(given, "power", "--power", Input::power);
+    if (!power) return refused(power.refusal());
+    request.power = *power;
+  }
+  if (typed(given, "torque")) {
+    const auto torque = load_value(given, "torque", "--torque", Input::torque);
+    if (!torque) return refused(torque.refusal());
+    request.torque = *torque;
+  }
   const auto rpm = load_value(given, "rpm", "--rpm", Input::speed);
   if (!rpm) return refused(rpm.refusal());
   const auto answer = asked_drive(*profile, z1, z2, by, value);
   if (!answer) return refused(answer.refusal());
-  LoadRequest request;
-  request.power = *power;
   request.rpm = *rpm;
   const auto sized = size_drive(answer->drive, answer->rows, request);
   if (!sized) return refused(sized.refusal());
