@@ -27,4 +27,33 @@ function runInChromium(label, args, body, failures, cleanUp) {
   });
 }
 
-module.exports = { runInChromium };
+// A PNG (a screenshot's bytes) decoded by the page's own browser: {pixels (RGBA bytes, a
+// Buffer), width, height}.
+async function pngPixels(page, png) {
+  const decoded = await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const scratchCanvas = document.createElement("canvas");
+    scratchCanvas.width = image.width;
+    scratchCanvas.height = image.height;
+    const context = scratchCanvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const bytes = context.getImageData(0, 0, image.width, image.height).data;
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { pixels: btoa(text), width: image.width, height: image.height };
+  }, png.toString("base64"));
+  return { ...decoded, pixels: Buffer.from(decoded.pixels, "base64") };
+}
+
+// The share of pixels of two pictures of one size that differ (by more than 8 in a channel).
+function differing(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.pixels.length; i += 4) {
+    if (a.pixels.subarray(i, i + 3).some((value, k) => Math.abs(value - b.pixels[i + k]) > 8)) count++;
+  }
+  return count / (a.pixels.length / 4);
+}
+
+module.exports = { runInChromium, pngPixels, differing };

@@ -3,14 +3,14 @@
 // the native tandrel-calc gives for the same request (files byte for byte). The page asks the
 // domain alone: it has no way to run the companion's commands.
 //   node page_test.js PAGE TANDREL_CALC GROUP
-//   (GROUP: pulley, drive, solid, design, keyboard, page)
+//   (GROUP: pulley, drive, solid, design, keyboard, page, path, address, view, language, phone)
 "use strict";
 const { execFileSync, spawnSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const url = require("url");
-const { runInChromium } = require("./chromium_run");
+const { runInChromium, pngPixels, differing } = require("./chromium_run");
 
 const [pagePath, calc, group] = process.argv.slice(2);
 const pageUrl = url.pathToFileURL(path.resolve(pagePath)).href;
@@ -45,17 +45,21 @@ function companionFile(args, name) {
   return { ...run, bytes: run.status === 0 ? fs.readFileSync(file) : null };
 }
 
-async function open(browser, options = {}) {
+// The page opened (at `query`, its address's state, if given) and its first answers waited for.
+async function open(browser, options = {}, query = "") {
   const page = await browser.newPage(options);
   const problems = [];
   page.on("console", (m) => {
+    // Chromium's own note on a read-back of a WebGL canvas (the screenshots) is not ours.
+    if (/GPU stall due to ReadPixels/.test(m.text())) return;
     if (m.type() === "error" || m.type() === "warning") problems.push(`console ${m.type()}: ${m.text()}`);
   });
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
   page.on("request", (r) => {
-    if (r.url() !== pageUrl && !r.url().startsWith("blob:")) problems.push(`request: ${r.url()}`);
+    // The page itself, under any address its state gives it, and the files it offers.
+    if (r.url().split(/[?#]/)[0] !== pageUrl && !r.url().startsWith("blob:")) problems.push(`request: ${r.url()}`);
   });
-  await page.goto(pageUrl);
+  await page.goto(pageUrl + query);
   await page.waitForFunction(() => window.tandrelDriveReady !== undefined);
   return { page, problems };
 }
@@ -201,7 +205,7 @@ const drives = [
 
 async function driveGroup(browser) {
   const { page, problems } = await open(browser);
-  await page.getByLabel("节距bp").selectOption("T5");
+  await page.getByLabel("带型").selectOption("T5");
   for (const [z1, z2, by, value, power, rpm, refusedAt] of drives) {
     const name = `T5 ${z1} ${z2} --${by} ${value} power ${JSON.stringify(power)} rpm ${JSON.stringify(rpm)}`;
     await page.getByLabel("功率 kW（可选）").fill(power);
@@ -423,9 +427,11 @@ async function designGroup(browser) {
 async function keyboardGroup(browser) {
   const { page, problems } = await open(browser);
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
-  await page.keyboard.press("Tab");  // the language switch
   await page.keyboard.press("Tab");
-  check("keyboard: first field", await focused(), "profile");
+  check("keyboard: first the language switch", await focused(), "language");
+  // On through the search and the drive to the pulley's profile.
+  for (let i = 0; i < 60 && (await focused()) !== "profile"; i++) await page.keyboard.press("Tab");
+  check("keyboard: the pulley's profile", await focused(), "profile");
   await page.keyboard.press("End");  // T20
   await page.keyboard.press("Tab");
   check("keyboard: tooth count", await focused(), "teeth");
@@ -496,9 +502,246 @@ async function pageGroup(browser) {
   return problems.concat(narrow.problems);
 }
 
+// The search's request the road starts from, as typed into the page and as the companion takes
+// it.
+const search = ["--power", "0.75", "--rpm", "1400", "--ratio", "2.5", "--centre", "300:400"];
+
+// The drive section and the pulley section hold the search row's drive (its profile, pulleys,
+// belt and load) and give the companion's answers for it; the solid is for its belt's width.
+async function holdsRow(page, name, head, row) {
+  const cell = (column) => row[head.indexOf(column)];
+  const [profile, z1, z2, belt, width] = [cell("带型"), cell("Z1"), cell("Z2"), cell("带齿数"), cell("带宽 mm")];
+  const fields = [];
+  for (const label of ["带型", "带轮1齿数 z1", "带轮2齿数 z2", "带齿数", "功率 kW（可选）", "带轮1转速 rpm"]) {
+    fields.push(await page.getByLabel(label, { exact: true }).inputValue());
+  }
+  check(`${name}: drive's fields`, fields.join(" "), [profile, z1, z2, belt, "0.75", "1400"].join(" "));
+  check(`${name}: by the belt`, await page.getByRole("radio", { name: "按带齿数" }).isChecked(), true);
+  const drive = ["drive", "--belt", belt, "--power", "0.75", "--rpm", "1400", profile, z1, z2];
+  const rows = (await tableOf(page, "#drive-table")).rows;
+  check(`${name}: drive's rows`, JSON.stringify(rows), JSON.stringify(tsvRows(drive)));
+  check(`${name}: the search's row again`, JSON.stringify(rows[0]), JSON.stringify(row.slice(4)));
+  check(`${name}: pulley`, `${await page.getByLabel("节距bp").inputValue()} ${await page.getByLabel("齿数", { exact: true }).inputValue()}`,
+        `${profile} ${z1}`);
+  const results = [];
+  for (const label of ["节径dj", "外径da", "底径df", "槽底宽br", "全齿深hg"]) {
+    results.push(await page.getByLabel(label).textContent());
+  }
+  check(`${name}: five results`, results.join(" "), companion(["--tsv", profile, z1]).out[0].split("\t").slice(1).join(" "));
+  check(`${name}: solid's belt width`, await page.getByLabel("带宽 mm").inputValue(), width);
+  return { profile, z1, z2, width };
+}
+
+// The road: search, a row chosen by a click and by Enter, the drive, the pulleys, the files;
+// the search's table sorted; the drawing printed alone at 1:1.
+async function pathGroup(browser) {
+  const { page, problems } = await open(browser, { viewport: { width: 1280, height: 900 } });
+  await page.getByLabel("最小中心距 mm").fill("300");
+  await page.getByRole("button", { name: "搜索", exact: true }).click();
+  const want = tsvRows(["design", ...search]);
+  const table = await tableOf(page, "#design-table");
+  check("search: rows", JSON.stringify(table.rows), JSON.stringify(want));
+  check("search: head", table.head.join("|"), "带型|Z1|Z2|传动比|带齿数|节线长 mm|中心距 mm|包角 °|啮合齿数|计入齿数 ze|" +
+        "Fspez N/cm|Ft N|所需带宽 mm|带宽 mm|齿宽 mm|承载 N|余量 %|抗拉体|Fv N|轴载 N|带速 m/s|自由边 mm|自由边 Hz");
+  // Numbers stand right, names left; the first column stays in view as the table scrolls.
+  const looks = await page.evaluate(() => {
+    const row = document.querySelector("#design-table tbody tr");
+    const style = (cell) => getComputedStyle(cell);
+    return [style(row.cells[0]).textAlign, style(row.cells[1]).textAlign, style(row.cells[0]).position,
+            style(document.querySelector("#design-table th")).position].join(" ");
+  });
+  check("search: alignment and the sticky column", looks, "left right sticky sticky");
+
+  // Chosen by a click.
+  const rows = page.locator("#design-table tbody tr");
+  await rows.nth(1).click();
+  let held = await holdsRow(page, "row 2 clicked", table.head, want[1]);
+  check("row 2: marked chosen", await rows.nth(1).getAttribute("aria-selected"), "true");
+  const dxf = await downloaded(page, () => page.getByRole("button", { name: "下载 DXF" }).click());
+  check("row 2: DXF", dxf.bytes, companionFile(["draw", held.profile, held.z1], "p.dxf").bytes);
+  await page.getByLabel("弦高公差 mm").fill("0.1");
+  await page.getByLabel("弦高公差 mm").press("Tab");
+  await page.evaluate(() => new Promise((done) => setTimeout(done, 0)));
+  const solid = ["solid", "--belt-width", held.width, "--flanges", "2", "--tolerance", "0.1", held.profile, held.z1];
+  const stl = await downloaded(page, () => page.getByRole("button", { name: "下载 STL" }).click());
+  check("row 2: STL", stl.bytes, companionFile(solid, "p.stl").bytes);
+  // The drive's other pulley, in the pulley section.
+  await page.getByRole("button", { name: /带轮2/ }).click();
+  check("pulley 2: teeth", await page.getByLabel("齿数", { exact: true }).inputValue(), held.z2);
+  check("pulley 2: da", await page.getByLabel("外径da").textContent(),
+        companion(["--tsv", held.profile, held.z2]).out[0].split("\t")[2]);
+  check("pulley 2: pressed", await page.locator("#use-z2").getAttribute("aria-pressed"), "true");
+
+  // Chosen by the keyboard: the rows in the Tab order (one at a time), the arrow keys, Enter.
+  await rows.nth(1).focus();
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  check("arrow keys: the row focused", await page.evaluate(() => document.activeElement.dataset.row), "3");
+  check("arrow keys: one row in the Tab order",
+        await page.locator('#design-table tbody tr[tabindex="0"]').count(), 1);
+  await page.keyboard.press("Enter");
+  held = await holdsRow(page, "row 4 by Enter", table.head, want[3]);
+  check("row 4: marked chosen", await page.locator('#design-table tr[aria-selected="true"]').getAttribute("data-row"), "3");
+
+  // Sorted by a column: a click on its head, again for the other way, Enter on another's.
+  const beltHead = page.locator("#design-table th", { hasText: "带齿数" });
+  const beltColumn = table.head.indexOf("带齿数");
+  for (const [way, sign] of [["ascending", 1], ["descending", -1]]) {
+    await beltHead.getByRole("button").click();
+    const sorted = (await tableOf(page, "#design-table")).rows;
+    check(`sort ${way}: aria-sort`, await beltHead.getAttribute("aria-sort"), way);
+    check(`sort ${way}: the same rows`, JSON.stringify([...sorted].sort()), JSON.stringify([...want].sort()));
+    check(`sort ${way}: in order`, sorted.every((row, i) => i === 0 ||
+          sign * (Number(row[beltColumn]) - Number(sorted[i - 1][beltColumn])) >= 0), true);
+  }
+  await page.locator("#design-table th", { hasText: "Z2" }).getByRole("button").focus();
+  await page.keyboard.press("Enter");
+  const byZ2 = (await tableOf(page, "#design-table")).rows.map((row) => Number(row[2]));
+  check("sort by Enter", byZ2.join(" "), [...byZ2].sort((a, b) => a - b).join(" "));
+  check("sort by Enter: aria-sort", await page.locator("#design-table th", { hasText: "Z2" }).getAttribute("aria-sort"),
+        "ascending");
+  check("sorted: the chosen row still marked",
+        await page.locator('#design-table tr[aria-selected="true"]').getAttribute("data-row"), "3");
+
+  // Printed: the pulley's drawing alone, at its size in millimetres.
+  await page.getByRole("button", { name: "带轮1", exact: false }).first().click();
+  await page.emulateMedia({ media: "print" });
+  const print = await page.evaluate(() => {
+    const svg = document.querySelector("#preview svg");
+    const shown = (id) => document.getElementById(id).getBoundingClientRect().height > 0;
+    return { width: svg.getBoundingClientRect().width, mm: parseFloat(svg.getAttribute("width")),
+             others: ["design", "drive", "solid", "pulley-form"].filter(shown),
+             paper: document.getElementById("print-page").textContent };
+  });
+  check("print: the drawing alone", print.others.join(" "), "");
+  check("print: 1:1", Math.abs(print.width - (print.mm * 96) / 25.4) < 0.5, true);
+  check("print: the paper", /size: A[34] (portrait|landscape)/.test(print.paper), true);
+  return problems;
+}
+
+// The page's state in its address: typed, reloaded, stepped back; a link with a state.
+async function addressGroup(browser) {
+  const { page, problems } = await open(browser);
+  await page.getByLabel("带轮1齿数 z1").fill("18");
+  await page.getByLabel("带轮2齿数 z2").fill("36");
+  await page.getByLabel("中心距 mm", { exact: true }).fill("200");
+  await page.getByLabel("齿数", { exact: true }).fill("30");  // on to the pulley: a new step
+  const address = new URLSearchParams(await page.evaluate(() => location.search));
+  check("address: typed", ["z1", "z2", "centre", "teeth"].map((id) => address.get(id)).join(" "), "18 36 200 30");
+  const drive = tsvRows(["drive", "--centre", "200", "T5", "18", "36"]);
+  const results = async () => (await page.getByLabel("外径da").textContent());
+  await page.reload();
+  await page.waitForFunction(() => window.tandrelDriveReady !== undefined);
+  check("reload: drive's rows", JSON.stringify((await tableOf(page, "#drive-table")).rows), JSON.stringify(drive));
+  check("reload: pulley", await results(), companion(["--tsv", "T5", "30"]).out[0].split("\t")[2]);
+  check("reload: field", await page.getByLabel("带轮2齿数 z2").inputValue(), "36");
+  // Back: the pulley as it was before the step; the drive as typed.
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById("teeth").value === "21");
+  check("back: pulley", await results(), companion(["--tsv", "T5", "21"]).out[0].split("\t")[2]);
+  check("back: drive's rows", JSON.stringify((await tableOf(page, "#drive-table")).rows), JSON.stringify(drive));
+  await page.goForward();
+  await page.waitForFunction(() => document.getElementById("teeth").value === "30");
+  check("forward: pulley", await results(), companion(["--tsv", "T5", "30"]).out[0].split("\t")[2]);
+  // A link: the page in English, a T10 pulley of 40 teeth, a search by torque.
+  const link = await open(browser, {}, "?lang=en&profile=T10&teeth=40&design-load-kind=torque&design-load=12" +
+                                       "&design-rpm=900&design-centre-min=150&design-centre-max=220");
+  check("link: English", await link.page.locator("#language").textContent(), "中文");
+  check("link: pulley", await link.page.getByLabel("Outside diameter da").textContent(),
+        companion(["--tsv", "T10", "40"]).out[0].split("\t")[2]);
+  check("link: search", JSON.stringify((await tableOf(link.page, "#design-table")).rows),
+        JSON.stringify(tsvRows(["design", "--torque", "12", "--rpm", "900", "--ratio", "2.5", "--centre", "150:220",
+                                "--count", "10"])));
+  return problems.concat(link.problems);
+}
+
+// The solid in 3D: drawn, turned by a drag, redrawn as an option changes, described in the
+// page's language.
+async function viewGroup(browser) {
+  const { page, problems } = await open(browser);
+  await page.getByLabel("弦高公差 mm").fill("0.1");
+  await page.waitForFunction(() => window.tandrelViewShown >= 1);
+  const canvas = page.locator("#solid-view");
+  await canvas.scrollIntoViewIfNeeded();
+  const picture = async () => {
+    await page.waitForTimeout(400);  // the view's antialiased picture once it rests
+    return pngPixels(page, await canvas.screenshot());
+  };
+  const first = await picture();
+  const ground = { pixels: Buffer.alloc(first.pixels.length) };
+  for (let i = 0; i < ground.pixels.length; i += 4) ground.pixels.set([0xf3, 0xf7, 0xf8, 0xff], i);
+  check("3D: the part drawn", differing(first, ground) > 0.1, true);
+  const box = await canvas.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2 + 90, box.y + box.height / 2 + 30, { steps: 8 });
+  await page.mouse.up();
+  const turned = await picture();
+  check("3D: a drag turns it", differing(first, turned) > 0.05, true);
+  const label = await canvas.getAttribute("aria-label");
+  const made = companion(["solid", "--tolerance", "0.1", "-o", path.join(scratch, "v.stl"), "T5", "21"], "C");
+  const triangles = made.out.join(" ").match(/(\d+) triangles/)[1];
+  check("3D: described", label.startsWith("T5 21 齿带轮实体的三维视图") && label.includes(`${triangles} 个三角形`), true);
+  // An option changed: the view follows once typing rests.
+  const shown = await page.evaluate(() => window.tandrelViewShown);
+  await page.getByLabel("挡边数").selectOption("0");
+  await page.waitForFunction((n) => window.tandrelViewShown > n, shown);
+  check("3D: redrawn for the option", differing(turned, await picture()) > 0.02, true);
+  await page.getByRole("button", { name: "English" }).click();
+  check("3D: described in English", (await canvas.getAttribute("aria-label")).startsWith("3D view of the pulley to print, T5 21 teeth:"), true);
+  return problems;
+}
+
+// The language switch reaches the tables' heads and captions, the warnings and the messages.
+async function languageGroup(browser) {
+  const { page, problems } = await open(browser);
+  await page.locator("#design-table tbody tr").first().click();
+  await page.getByRole("button", { name: "English" }).click();
+  const design = await tableOf(page, "#design-table");
+  check("English: search's head", design.head.slice(0, 8).join("|"),
+        "profile|Z1|Z2|ratio|belt teeth|length mm|centre mm|wrap °");
+  check("English: caption", /^Drives that carry the load/.test(await text(page, "#design-table caption")), true);
+  check("English: drive's head", (await tableOf(page, "#drive-table")).head.slice(7, 10).join("|"), "Ft N|need mm|width mm");
+  check("English: search's warnings", (await text(page, "#design-note")).split("\n").map(reasonOf).join("\n"),
+        companion(["design", ...search], "C").err.map(reasonOf).join("\n"));
+  check("English: the chosen row kept", await page.locator('#design-table tr[aria-selected="true"]').count(), 1);
+  await page.getByLabel("Driving speed rpm").fill("x");
+  await page.getByLabel("Driving speed rpm").press("Enter");
+  check("English: message at its field", await text(page, "#design-rpm-message"),
+        companion(["design", "--power", "0.75", "--rpm", "x", "--ratio", "2.5", "--centre", "300:400"], "C").err[0]);
+  await page.getByRole("button", { name: "中文" }).click();
+  check("Chinese again: message", await text(page, "#design-rpm-message"),
+        companion(["design", "--power", "0.75", "--rpm", "x", "--ratio", "2.5", "--centre", "300:400"]).err[0]);
+  check("Chinese again: drive's head", (await tableOf(page, "#drive-table")).head[0], "带齿数");
+  return problems;
+}
+
+// On a phone (360 CSS pixels): nothing wider than the screen, the wide tables scrolled inside
+// their boxes with their first column in view; the road taken by touch.
+async function phoneGroup(browser) {
+  const { page, problems } = await open(browser, { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
+  const width = () => page.evaluate(() => document.scrollingElement.scrollWidth);
+  check("phone: no sideways scrolling", await width(), 360);
+  await page.locator("#design-table tbody tr").nth(2).tap();
+  check("phone: chosen by a tap", await page.getByLabel("带齿数", { exact: true }).inputValue(),
+        tsvRows(["design", ...search])[2][4]);
+  check("phone: no sideways scrolling with the sized drive", await width() <= 360, true);
+  const scrolled = await page.evaluate(() => {
+    const box = document.getElementById("drive-table");
+    box.scrollLeft = 400;
+    const first = box.querySelector("tbody td").getBoundingClientRect();
+    return { wider: box.scrollWidth > box.clientWidth, moved: box.scrollLeft > 0,
+             firstInView: first.left >= box.getBoundingClientRect().left - 1 };
+  });
+  check("phone: the table scrolls in its box", scrolled.wider && scrolled.moved, true);
+  check("phone: its first column in view", scrolled.firstInView, true);
+  return problems;
+}
+
 const groups = {
   pulley: pulleyGroup, drive: driveGroup, solid: solidGroup, design: designGroup,
-  keyboard: keyboardGroup, page: pageGroup,
+  keyboard: keyboardGroup, page: pageGroup, path: pathGroup, address: addressGroup, view: viewGroup,
+  language: languageGroup, phone: phoneGroup,
 };
 
 // Software WebGL asked for by name (no GPU here): the page's 3D view draws with it, and without

@@ -11,7 +11,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const url = require("url");
-const { runInChromium } = require("./chromium_run");
+const { runInChromium, pngPixels, differing } = require("./chromium_run");
 
 const [pagePath, calc] = process.argv.slice(2);
 const harness = url.pathToFileURL(path.join(__dirname, "solid_view.html")).href;
@@ -77,21 +77,7 @@ async function open(browser, options = {}) {
 // decoded in the page: RGBA bytes, width, height.
 async function picture(page) {
   await page.waitForFunction(() => window.resting);
-  const shot = await page.locator("canvas").screenshot();
-  return page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
-    const scratchCanvas = document.createElement("canvas");
-    scratchCanvas.width = image.width;
-    scratchCanvas.height = image.height;
-    const context = scratchCanvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const data = context.getImageData(0, 0, image.width, image.height).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-    return { pixels: btoa(text), width: image.width, height: image.height };
-  }, shot.toString("base64")).then((p) => ({ ...p, pixels: Buffer.from(p.pixels, "base64") }));
+  return pngPixels(page, await page.locator("canvas").screenshot());
 }
 
 // The share of pixels that show the part (differ from the page's background #f3f7f8), in the
@@ -113,13 +99,6 @@ function measure({ pixels, width, height }, middle = false) {
   return { share: part / all, levels: levels.size, range: 8 * (Math.max(...levels) - Math.min(...levels)) };
 }
 
-function differing(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.pixels.length; i += 4) {
-    if (a.pixels.subarray(i, i + 3).some((value, k) => Math.abs(value - b.pixels[i + k]) > 8)) count++;
-  }
-  return count / (a.pixels.length / 4);
-}
 
 async function viewGroup(browser) {
   // A device pixel ratio of 2: the drawing buffer has twice the CSS size in each direction.
