@@ -85,8 +85,6 @@ enum class MessageId {
   fit_closes_set_screw_hole,       // the fit, the hole
   hub_narrower_than_bore,          // the hub, the bore
   give_wider_hub_or_smaller_bore,  //
-  hub_as_wide_as_flange,           // the hub, the flange
-  give_hub_up_to_or_one_flange,    // the widest hub
   hub_no_longer_than_flare,        // the hub's length, the flare's
   give_hub_long_or_more,           // the shortest hub
   give_hub_long_or_narrower,       // the shortest hub, the widest
@@ -100,6 +98,27 @@ enum class MessageId {
   mesh_beyond_limits,              //
   cannot_compress_3mf,             //
   write_stl_instead,               //
+  // The bore's keyway or flat, the set screws round the hub and their captive nuts.
+  flat_past_axis_after_fit,  // the fit, the flat
+  give_fit_at_least,         // the least fit
+  hole_wider_than_keyway,    // the hole, the keyway's width
+  hole_wider_than_flat,      // the hole, the flat's width
+  give_thinner_set_screw,    // the thread (M)
+  give_keyed_bore_at_least,  // the smallest bore
+  give_flat_at_most,         // the largest flat
+  holes_meet,                // how many set screws, the hole, the bore
+  give_set_screws_up_to,     // how many set screws
+  nut_below_straight_hub,    // the thread (M), the straight hub it needs
+  nut_does_not_fit,          // the thread (M), the pocket's width, its thickness
+  give_hub_at_least,         // the smallest hub
+  nut_pockets_meet,          // how many, the thread (M)
+  // The solid's warnings: walls below the minimum, a part larger than print beds.
+  thin_bore_to_root,       // the wall, the minimum wall
+  thin_hub_wall,           // the wall, the minimum wall
+  thin_nut_wall,           // the thread (M), the wall, the minimum wall
+  give_min_wall_up_to,     // the thinnest wall
+  flange_wider_than_beds,  // the flange diameter, most beds
+  solid_wider_than_beds,   // the diameter, most beds
 
   // The companion's command line.
   unknown_option,                // the option (quoted)

@@ -31,23 +31,7 @@ Answer<NutPocket> nut_pocket(const NutPocketPlace& place) {
       !(place.clearance >= 0) || !(place.min_wall >= 0)) {
     return Refusal{"the nut pocket's place is not made of lengths", ""};
   }
-  NutPocket pocket;
-  pocket.nut = *nut;
-  pocket.width = nut->across_flats + place.clearance;
-  pocket.thickness = nut->height + place.clearance;
-  const double half_width = pocket.width / 2;
-  const double t = pocket.thickness;
-  // The inner face at a from the axis leaves a - reach to the bore; the outer corners, at
-  // sqrt((a + t)^2 + half_width^2), leave R minus that to the outside. Equal when
-  // a = (K^2 - t^2 - half_width^2) / (2 (K + t)) with K = R + reach.
-  const double hub_radius = place.hub_diameter / 2;
-  const double k = hub_radius + place.bore_reach;
-  const double a = (k * k - t * t - half_width * half_width) / (2 * (k + t));
-  pocket.inner = a;
-  pocket.outer = a + t;
-  pocket.wall = a - place.bore_reach;
-  const double inner_for_min = place.bore_reach + place.min_wall;
-  pocket.hub_for_min_wall = 2 * (std::hypot(inner_for_min + t, half_width) + place.min_wall);
+  NutPocket pocket = placed_nut_pocket(*nut, place);
   if (!(pocket.wall > 0)) {
     return Refusal{"the M" + std::to_string(place.thread) + " nut's pocket (" +
                        rounded_text(pocket.width, 2) + " x " + rounded_text(pocket.thickness, 2) +
@@ -64,6 +48,29 @@ Answer<NutPocket> nut_pocket(const NutPocketPlace& place) {
         "the M" + std::to_string(place.thread) + " nut's pocket reaches below the hub",
         "place the set screw at least " + mm_up(nut->across_corners / 2) + " above the hub's foot"};
   }
+  return pocket;
+}
+
+NutPocket placed_nut_pocket(const standards::HexNut& nut, const NutPocketPlace& place) {
+  NutPocket pocket;
+  pocket.nut = nut;
+  pocket.width = nut.across_flats + place.clearance;
+  pocket.thickness = nut.height + place.clearance;
+  const double half_width = pocket.width / 2;
+  const double t = pocket.thickness;
+  // The inner face at a from the axis leaves a - reach to the bore; the outer corners, at
+  // sqrt((a + t)^2 + half_width^2), leave R minus that to the outside. Equal when
+  // a = (K^2 - t^2 - half_width^2) / (2 (K + t)) with K = R + reach.
+  const double hub_radius = place.hub_diameter / 2;
+  const double k = hub_radius + place.bore_reach;
+  const double a = (k * k - t * t - half_width * half_width) / (2 * (k + t));
+  pocket.inner = a;
+  pocket.outer = a + t;
+  pocket.wall = a - place.bore_reach;
+  const double inner_for_min = place.bore_reach + place.min_wall;
+  pocket.hub_for_min_wall = 2 * (std::hypot(inner_for_min + t, half_width) + place.min_wall);
+  pocket.floor_z = place.screw_z - nut.across_corners / 2;
+  pocket.top_z = place.hub_top;
   return pocket;
 }
 
