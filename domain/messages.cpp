@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 108> table{{
+constexpr std::array<MessageTexts, 134> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -67,6 +67,52 @@ constexpr std::array<MessageTexts, 108> table{{
      "a bore of {1} mm is not wider than the kerf ({2} mm), so the cutter cannot cut it",
      "孔径 {1} 毫米不大于切缝（{2} 毫米），刀具无法切出"},
     {give_larger_bore, "give a larger bore, or none", "请给出更大的孔径，或不开孔"},
+
+    // How the hub holds the shaft (键槽 keyway, 平键 parallel key, 削平面 flat, 紧定螺钉 set
+    // screw).
+    {no_key_for_bore, "DIN 6885-1 has no key for a bore of {1} mm",
+     "DIN 6885-1 没有适用于 {1} 毫米孔径的平键"},
+    {smallest_keyed_bore, "the smallest keyed bore is {1} mm", "带键槽的最小孔径为 {1} 毫米"},
+    {largest_keyed_bore, "the largest keyed bore is {1} mm", "带键槽的最大孔径为 {1} 毫米"},
+    {keyway_leaves_thin_wall,
+     "the keyway of a {1} mm bore ({2} x {3} key) leaves {4} mm of wall to the root circle, less "
+     "than the minimum wall of {5} mm",
+     "{1} 毫米孔的键槽（{2} x {3} 平键）到底径圆只留 {4} 毫米壁厚，小于最小壁厚 {5} 毫米"},
+    {keyway_reaches_root,
+     "the keyway of a {1} mm bore ({2} x {3} key) reaches the root circle, less than the minimum "
+     "wall of {4} mm",
+     "{1} 毫米孔的键槽（{2} x {3} 平键）已达到底径圆，小于最小壁厚 {4} 毫米"},
+    {give_keyed_bore_at_most, "give a keyed bore of at most {1} mm",
+     "请给出不超过 {1} 毫米的带键槽孔径"},
+    {no_room_for_keyway, "this pulley has no room for a keyway; give a round bore",
+     "此带轮没有开键槽的余地；请改用圆孔"},
+    {root_not_length, "the root circle is not a length", "底径圆不是长度值"},
+    {min_wall_not_length, "the minimum wall is not a length", "最小壁厚不是长度值"},
+    {flat_not_length, "the flat's distance is not a length", "削平面的距离不是长度值"},
+    {give_more_than_zero_mm, "give more than 0 mm", "请给出大于 0 的毫米数"},
+    {flat_is_no_flat, "a flat at {1} mm from the far side of a {2} mm bore is no flat",
+     "距 {2} 毫米孔对侧 {1} 毫米处的削平面不成其为削平面"},
+    {flat_past_axis, "a flat at {1} mm from the far side of a {2} mm bore passes the bore's axis",
+     "距 {2} 毫米孔对侧 {1} 毫米处的削平面越过了孔的轴线"},
+    {give_flat_between,
+     "give a flat from more than {1} mm to less than {2} mm from the far side of the bore",
+     "请给出距孔对侧大于 {1} 毫米且小于 {2} 毫米的削平面"},
+    {set_screws_cannot_be_placed, "{1} set screws cannot be placed on the hub",
+     "轮毂上无法布置 {1} 个紧定螺钉"},
+    {give_set_screws_from_to, "give {1} to {2} set screws", "请给出 {1} 至 {2} 个紧定螺钉"},
+    {keyway_needs_bore, "a keyway needs a bore", "键槽需要有孔"},
+    {give_bore_of_or_more, "give a bore of {1} mm or more", "请给出 {1} 毫米或以上的孔径"},
+    {flat_needs_bore, "a flat needs a bore", "削平面需要有孔"},
+    {give_bore_above, "give a bore larger than {1} mm", "请给出大于 {1} 毫米的孔径"},
+    {set_screws_need_bore, "set screws need a bore", "紧定螺钉需要有孔"},
+    {give_bore_or_no_set_screws, "give a bore, or no set screws", "请给出孔径，或不用紧定螺钉"},
+    {key_and_flat_together, "a bore has a keyway or a flat, not both",
+     "孔只能有键槽或削平面，不能两者兼有"},
+    {give_key_or_flat, "give a keyway or a flat", "请只给出键槽或削平面之一"},
+    {no_fit_for_bore, "ISO 286 limits are tabulated here up to {1} mm, not for a bore of {2} mm",
+     "此处 ISO 286 的极限偏差只列到 {1} 毫米，不含 {2} 毫米的孔"},
+    {tolerances_need_lengths, "the outside diameter or the face width is not a length",
+     "外径或齿宽不是长度值"},
 
     // The drive (带轮, 同步带, 中心距; 啮合齿数 the teeth in mesh).
     {pulley_cannot_be_made, "the pulley {1} with {2:teeth} cannot be made: {i1}",

@@ -72,6 +72,15 @@
 //      sized->warnings               -> LoadWarning: the method's and the makers' rules' alike
 //      auto found = tandrel::design_drives(request);  // best first, or why none is found
 //      found.refusal().concerns  -> Input::centre (none fits the window) or Input::power
+//
+// 8. How the hub holds the shaft (domain/hub_fixing.h), one request for the drawing and the
+//    solid: the bore, a keyway to DIN 6885-1 or a D-flat, and 0 to 3 set screws:
+//
+//      auto hub = tandrel::hub_shape({.bore = 12, .key = true, .set_screws = 2}, df);
+//      hub->bore->key->b         -> 4: the 4 x 4 key's keyway, its floor at 6 + 1.8
+//      hub->set_screws           -> over the keyway (90°) and beside it (0°)
+//      tandrel::hub_shape({.bore = 5, .key = true}, df).refusal()
+//        -> "DIN 6885-1 has no key for a bore of 5 mm: the smallest keyed bore is 6 mm"
 #pragma once
 
 #include "calc/answer.h"
@@ -79,6 +88,7 @@
 #include "calc/profiles.h"
 #include "calc/window_numbers.h"
 #include "domain/drive_answers.h"
+#include "domain/hub_fixing.h"
 #include "domain/load_answers.h"
 #include "domain/messages.h"
 #include "domain/pulley_answers.h"
