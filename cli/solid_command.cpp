@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/file_output.h"
+#include "cli/hub_fixing_options.h"
 #include "cli/language.h"
 #include "cli/messages.h"
 #include "domain/solid_answers.h"
@@ -138,11 +139,18 @@ const std::string& usage() {
   return text;
 }
 
-constexpr OptionDefinition options[] = {
-    {"output", 'o', 1},  {"belt-width", 0, 1}, {"flanges", 0, 1},
-    {"hub", 0, 1},       {"no-hub", 0, 0},     {"bore", 0, 1},
-    {"set-screw", 0, 1}, {"fit", 0, 1},        {"tolerance", 0, 1},
-};
+constexpr auto options = with_hub_fixing_options<10>({{
+    {"output", 'o', 1},
+    {"belt-width", 0, 1},
+    {"flanges", 0, 1},
+    {"hub", 0, 1},
+    {"no-hub", 0, 0},
+    {"set-screw", 0, 1},
+    {"nut", 0, 0},
+    {"min-wall", 0, 1},
+    {"fit", 0, 1},
+    {"tolerance", 0, 1},
+}});
 
 constexpr std::string_view operands[] = {"PROFILE", "TEETH"};
 
@@ -177,13 +185,23 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
     into = read_length(*text, "--" + std::string(name), error);
     return into.has_value();
   };
-  std::optional<double> tolerance;
-  if (!length("belt-width", o.belt_width) || !length("bore", o.bore) ||
-      !length("tolerance", tolerance)) {
+  std::optional<double> tolerance, min_wall;
+  if (!length("belt-width", o.belt_width) || !length("tolerance", tolerance) ||
+      !length("min-wall", min_wall)) {
     return bad(error);
   }
   if (o.belt_width && !(*o.belt_width > 0)) return bad("--belt-width 0: give the belt's width");
-  if (o.bore && !(*o.bore > 0)) return bad("--bore 0: give the shaft's diameter");
+  if (min_wall) o.min_wall = *min_wall;
+  HubFixingOptions hub;
+  if (auto status = read_hub_fixing(line, hub)) return status;
+  if (hub.bore_given) {
+    if (!(hub.fixing.bore > 0)) return bad("--bore 0: give the shaft's diameter");
+    o.bore = hub.fixing.bore;
+  }
+  o.key = hub.fixing.key;
+  o.flat = hub.fixing.flat;
+  if (hub.set_screws_given) o.set_screws = hub.fixing.set_screws;
+  o.nuts = line.has("nut");
   if (tolerance) o.tolerance = *tolerance;  // its limits are the solid's (solid/limits.h)
   if (const std::string* text = line.value("fit")) {
     const auto fit = read_signed_length(*text, "--fit", error);
@@ -202,11 +220,15 @@ std::optional<int> read_options(const CommandLine& line, solid::PulleyOptions& o
       return bad("--set-screw '" + *text + "': give " + set_screw_names(", ", " or "));
     }
   }
+  const bool no_screw = o.set_screw == 0 || o.set_screws == 0;
   if (line.has("no-hub")) {
     if (line.has("hub")) return bad("--hub and --no-hub together: give one of them");
-    if (o.set_screw.value_or(0) != 0) return bad("a set screw needs a hub: leave out --no-hub");
+    if (o.set_screw.value_or(0) != 0 || o.set_screws.value_or(0) != 0 || o.nuts) {
+      return bad("a set screw needs a hub: leave out --no-hub");
+    }
     o.hub = false;
   }
+  if (o.nuts && no_screw) return bad("--nut holds a set screw's nut: leave out --nut");
   if (const std::string* text = line.value("hub")) {
     const size_t colon = text->find(':');
     if (colon == std::string::npos) return bad("--hub '" + *text + "': give DIAMETER:LENGTH");

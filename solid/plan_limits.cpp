@@ -60,17 +60,6 @@ double body_across(const Profile& profile, int count, const PulleyOptions& optio
                              : numbers->outside_diameter - options.fit;
 }
 
-// The most teeth below `count` whose body fits across the largest solid (the diameter grows
-// with the count).
-int most_teeth(const Profile& profile, int count, const PulleyOptions& options) {
-  int fits = 1, too_many = count;
-  while (too_many - fits > 1) {
-    const int middle = fits + (too_many - fits) / 2;
-    (within_largest(body_across(profile, middle, options)) ? fits : too_many) = middle;
-  }
-  return fits;
-}
-
 // A hub as long as the room above what it stands on (or, for a hub beyond the limit, any
 // length within it), or a belt as wide as the room beside the rest, whichever the solid takes.
 std::string height_remedy(const Profile& profile, const SolidPlan& plan,
@@ -91,6 +80,16 @@ std::string height_remedy(const Profile& profile, const SolidPlan& plan,
 }
 
 }  // namespace
+
+int most_teeth_across(const Profile& profile, int count, const PulleyOptions& options,
+                      double across) {
+  int fits = 1, too_many = count;
+  while (too_many - fits > 1) {
+    const int middle = fits + (too_many - fits) / 2;
+    (body_across(profile, middle, options) <= across + decimal_slack ? fits : too_many) = middle;
+  }
+  return fits;
+}
 
 std::optional<LimitRefusal> beyond_limits(const Profile& profile, int count,
                                           const PulleyOptions& options, const SolidPlan& plan) {
@@ -122,10 +121,11 @@ std::optional<LimitRefusal> beyond_limits(const Profile& profile, int count,
                         ": give a hub up to " + mm_text(extent.widest_hub) + " across");
   }
   if (!within_largest(extent.across)) {
-    return LimitRefusal{Kind::too_large,
-                        "it would be " + mm_text(extent.across) + " across, more than the " +
-                            given(largest_solid) + " a printable pulley may be: give at most " +
-                            std::to_string(most_teeth(profile, count, options)) + " teeth"};
+    return LimitRefusal{
+        Kind::too_large,
+        "it would be " + mm_text(extent.across) + " across, more than the " + given(largest_solid) +
+            " a printable pulley may be: give at most " +
+            std::to_string(most_teeth_across(profile, count, options, largest_solid)) + " teeth"};
   }
   if (!within_largest(extent.heights.top)) {
     return LimitRefusal{Kind::too_large,
