@@ -96,7 +96,7 @@ Rims directions_for(const SolidPlan& s, const Layout& at, const std::vector<Poin
   const std::vector<Point> hub_points = on_circle(rims.hub_base, at.hub);
   const std::vector<Point> bore_points = on_bore(bore, at.cut);
   for (const ScrewPlace& screw : at.screws) {
-    const HoleFrame frame{screw.along.cos, screw.along.sin};
+    const HoleFrame frame{screw.direction.direction.cos, screw.direction.direction.sin};
     std::vector<double> columns = columns_in_reach(hub_points, frame, at.hole);
     const std::vector<double> bore_columns = columns_in_reach(bore_points, frame, at.hole);
     columns.insert(columns.end(), bore_columns.begin(), bore_columns.end());

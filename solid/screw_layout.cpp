@@ -166,7 +166,7 @@ std::optional<Refusal> lay_out_screws(const SolidPlan& s, Layout& at) {
   std::vector<double> angles;
   for (const drawing::SetScrewDirection& d : *directions) {
     ScrewPlace screw;
-    screw.along = d.direction;
+    screw.direction = d;
     screw.over_cut = cut && at.screws.empty();
     screw.reach = screw.over_cut ? at.cut.line : at.cut.radius;
     at.screws.push_back(screw);

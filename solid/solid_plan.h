@@ -59,9 +59,9 @@ struct SolidHeights {
   double set_screw_z = 0;  // the hole's centre
 };
 
-// One set screw's hole, and its nut's pocket: along `along` from the axis, at set_screw_z.
+// One set screw's hole, and its nut's pocket: along `direction` from the axis, at set_screw_z.
 struct ScrewPlace {
-  drawing::CosSin along{1, 0};
+  drawing::SetScrewDirection direction;
   bool over_cut = false;  // over the keyway's floor or the flat, which it meets; else the circle
   double reach = 0;       // how far the bore reaches towards it
   std::optional<NutPocket> nut;
