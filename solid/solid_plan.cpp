@@ -113,8 +113,9 @@ std::string set_screw_wall_remedy(const SolidPlan& s, const Layout& at) {
   if (largest_bore > 2 * at.hole - s.fit + 0.02 + decimal_slack) {
     remedies.push_back("a bore up to " + mm_text(largest_bore));
   }
+  // A wider hub helps only where the hole fits the bore (see check_hub).
   const double smallest_hub = up_to_places(s.bore + 2 * thread + key);
-  if (smallest_hub <= widest_hub(s, at)) {
+  if (smallest_hub <= widest_hub(s, at) && at.hole < at.bore - 0.01) {
     remedies.push_back("a hub of " + mm_text(smallest_hub) + " or more");
   }
   // A thinner thread's tap drill is smaller still, so the bore stays wider than its hole.
