@@ -6,6 +6,7 @@
 
 #include "drawing/turns.h"
 #include "solid/hole_curve.h"
+#include "solid/seams.h"
 
 namespace tandrel::solid {
 namespace {
@@ -70,14 +71,6 @@ Vec3 across_to(Point center, Point p) {
   return unit_from(at_height(center, 0), at_height(p, 0));
 }
 
-// Where a circle about the axis is split in two: its first half runs counterclockwise from
-// `south` to `north`, its second back. At -Y and +Y unless set screws stand there.
-struct Seams {
-  drawing::CosSin south{0, -1};
-  drawing::CosSin north{0, 1};
-  std::int64_t south_turn = 36, north_turn = 12;  // in 48ths of a turn
-};
-
 // A circle about the axis at one height, in two halves meeting at the seams.
 struct Round {
   std::uint32_t south = 0, north = 0;
@@ -89,43 +82,6 @@ struct Round {
 
 Vec3 flat_direction(drawing::CosSin d) {
   return {d.cos, d.sin, 0};
-}
-
-// Seams clear of every set screw: in the middle of the two widest gaps between them (a single
-// screw's gap a third of a turn either side of it).
-Seams seams_between(const std::vector<ScrewPlace>& screws) {
-  Seams seams;
-  if (screws.empty()) return seams;
-  std::vector<std::int64_t> turns;
-  for (const ScrewPlace& screw : screws) {
-    turns.push_back(screw.direction.numerator * 48 / screw.direction.denominator);
-  }
-  std::sort(turns.begin(), turns.end());
-  std::int64_t a = turns[0] + 16, b = turns[0] + 32;
-  if (turns.size() > 1) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> gaps;  // (width, middle)
-    for (size_t i = 0; i < turns.size(); ++i) {
-      const std::int64_t from = turns[i];
-      const std::int64_t to = i + 1 < turns.size() ? turns[i + 1] : turns[0] + 48;
-      gaps.push_back({to - from, (from + to) / 2});
-    }
-    std::stable_sort(gaps.begin(), gaps.end(),
-                     [](const auto& x, const auto& y) { return x.first > y.first; });
-    a = std::min(gaps[0].second, gaps[1].second);
-    b = std::max(gaps[0].second, gaps[1].second);
-  }
-  seams.south_turn = a % 48;
-  seams.north_turn = b % 48;
-  seams.south = drawing::cos_sin_of_turn(seams.south_turn, 48);
-  seams.north = drawing::cos_sin_of_turn(seams.north_turn, 48);
-  return seams;
-}
-
-// Whether a screw stands on a circle's first half (south to north).
-bool on_first_half(const Seams& seams, const ScrewPlace& screw) {
-  const std::int64_t t = screw.direction.numerator * 48 / screw.direction.denominator;
-  const auto from_south = [&](std::int64_t x) { return ((x - seams.south_turn) % 48 + 48) % 48; };
-  return from_south(t) < from_south(seams.north_turn);
 }
 
 // The outline at one height: vertex i where element i starts, edge i along element i.

@@ -6,6 +6,7 @@
 
 #include "drawing/turns.h"
 #include "solid/limits.h"
+#include "solid/pocket_mesh.h"
 #include "solid/rings.h"
 #include "solid/set_screw_hole.h"
 
@@ -120,122 +121,6 @@ std::vector<Point> scaled(const std::vector<Point>& points, double factor) {
   return out;
 }
 
-// A stretch of a ring: its vertices, and the angle it starts at.
-struct Stretch {
-  double angle = 0;
-  std::vector<std::uint32_t> ids;
-  std::vector<Point> points;
-};
-
-Ring joined(std::vector<Stretch> stretches) {
-  std::stable_sort(stretches.begin(), stretches.end(),
-                   [](const Stretch& a, const Stretch& b) { return a.angle < b.angle; });
-  Ring ring;
-  for (const Stretch& s : stretches) {
-    ring.ids.insert(ring.ids.end(), s.ids.begin(), s.ids.end());
-    ring.points.insert(ring.points.end(), s.points.begin(), s.points.end());
-  }
-  return ring;
-}
-
-Stretch stretch_of(const Ring& ring, const std::vector<size_t>& indices) {
-  Stretch s;
-  for (const size_t i : indices) {
-    s.ids.push_back(ring.ids[i]);
-    s.points.push_back(ring.points[i]);
-  }
-  s.angle = std::atan2(s.points.front().y, s.points.front().x);
-  return s;
-}
-
-// A nut's pocket: its four walls from its floor up to the hub's top, the inner and outer ones
-// pierced by the hole, and its floor. Gives the walls' top rings (inner, outer face).
-struct PocketTop {
-  Ring inner, outer;
-};
-
-PocketTop build_pocket(Mesh& mesh, const NutPocket& pocket, const Hole& hole,
-                       std::vector<HoleEdge>& inner_edge, std::vector<HoleEdge>& outer_edge) {
-  const double half = pocket.width / 2;
-  const std::vector<Hole> one{hole};
-  const PiercedRing inner_face = pierced_face(hole, pocket.inner, half);
-  const PiercedRing outer_face = pierced_face(hole, pocket.outer, half);
-  const Ring inner_floor = polygon_ring(mesh, inner_face.points, pocket.floor_z);
-  const Ring inner_top = polygon_ring(mesh, inner_face.points, pocket.top_z);
-  const Ring outer_floor = polygon_ring(mesh, outer_face.points, pocket.floor_z);
-  const Ring outer_top = polygon_ring(mesh, outer_face.points, pocket.top_z);
-  inner_edge = pierced_wall(mesh, inner_floor, inner_top, inner_face, one, true, false);
-  outer_edge = pierced_wall(mesh, outer_floor, outer_top, outer_face, one, false, false);
-  // The sides, facing into the pocket.
-  mesh.add(inner_floor.ids.front(), inner_top.ids.front(), outer_top.ids.front(),
-           outer_floor.ids.front());
-  mesh.add(inner_floor.ids.back(), outer_floor.ids.back(), outer_top.ids.back(),
-           inner_top.ids.back());
-  // The floor, facing up: the inner face's edge and the outer face's, both in the order of v.
-  size_t i = 0, o = 0;
-  const size_t ni = inner_floor.ids.size(), no = outer_floor.ids.size();
-  while (i + 1 < ni || o + 1 < no) {
-    const double vi = i + 1 < ni ? hole.frame.across(inner_floor.points[i + 1]) : 1e300;
-    const double vo = o + 1 < no ? hole.frame.across(outer_floor.points[o + 1]) : 1e300;
-    if (vi <= vo) {
-      mesh.add(inner_floor.ids[i], outer_floor.ids[o], inner_floor.ids[i + 1]);
-      ++i;
-    } else {
-      mesh.add(inner_floor.ids[i], outer_floor.ids[o], outer_floor.ids[o + 1]);
-      ++o;
-    }
-  }
-  return {inner_top, outer_top};
-}
-
-// The hub's top face with the nuts' pockets open in it: from the hub's rim in to a ring that
-// runs round the pockets' outer sides, and from a ring that runs across their inner faces in to
-// the bore; the two rings share every vertex between the pockets.
-void top_with_pockets(Mesh& mesh, const Layout& at, const Rims& rims, const Ring& hub_top,
-                      const Ring& bore_top, const std::vector<PocketTop>& tops) {
-  const double middle = (farthest(at.cut) + at.hub) / 2;
-  std::vector<Stretch> outer, inner;
-  std::vector<std::pair<double, double>> spans;
-  for (size_t h = 0; h < tops.size(); ++h) {
-    const Ring& in = tops[h].inner;
-    const Ring& out = tops[h].outer;
-    std::vector<size_t> across(in.ids.size());
-    for (size_t k = 0; k < across.size(); ++k) across[k] = k;
-    inner.push_back(stretch_of(in, across));
-    Stretch around = stretch_of(in, {0});
-    const Stretch outside = stretch_of(out, [&] {
-      std::vector<size_t> all(out.ids.size());
-      for (size_t k = 0; k < all.size(); ++k) all[k] = k;
-      return all;
-    }());
-    around.ids.insert(around.ids.end(), outside.ids.begin(), outside.ids.end());
-    around.points.insert(around.points.end(), outside.points.begin(), outside.points.end());
-    around.ids.push_back(in.ids.back());
-    around.points.push_back(in.points.back());
-    outer.push_back(around);
-    const Point first = in.points.front(), last = in.points.back();
-    spans.push_back({std::atan2(first.y, first.x), std::atan2(last.y, last.x)});
-  }
-  const double margin = 0.1 * two_pi / static_cast<double>(rims.hub_base.size());
-  for (const Direction& d : rims.hub_base) {
-    bool clear = true;
-    for (const auto& [from, to] : spans) {
-      const double after = std::remainder(d.angle - from, two_pi);
-      const double before = std::remainder(to - d.angle, two_pi);
-      clear = clear && !(after > -margin && before > -margin);
-    }
-    if (!clear) continue;
-    Stretch s;
-    s.angle = d.angle;
-    s.points.push_back({middle * d.cos, middle * d.sin});
-    s.ids.push_back(mesh.add({s.points[0].x, s.points[0].y, at.z.top}));
-    outer.push_back(s);
-    inner.push_back(s);
-  }
-  annulus(mesh, hub_top, joined(outer), true);
-  annulus(mesh, joined(inner), bore_top, true);
-}
-
 // The hub on top of `below` (the second flange's top or the body's), up to the top.
 void build_hub(Mesh& mesh, const Layout& at, const Rims& rims, const Ring& below,
                const Ring& bore_top, const std::vector<HoleEdge>& bore_edges) {
@@ -258,15 +143,17 @@ void build_hub(Mesh& mesh, const Layout& at, const Rims& rims, const Ring& below
       hole_wall(mesh, hub_edges[h], bore_edges[h]);
       continue;
     }
-    std::vector<HoleEdge> inner_edge, outer_edge;
-    tops.push_back(build_pocket(mesh, *at.screws[h].nut, rims.holes[h], inner_edge, outer_edge));
-    hole_wall(mesh, inner_edge[0], bore_edges[h]);
-    hole_wall(mesh, hub_edges[h], outer_edge[0]);
+    HoleEdge inner_edge, outer_edge;
+    tops.push_back(pocket_walls(mesh, *at.screws[h].nut, rims.holes[h], inner_edge, outer_edge));
+    hole_wall(mesh, inner_edge, bore_edges[h]);
+    hole_wall(mesh, hub_edges[h], outer_edge);
   }
   if (tops.empty()) {
     annulus(mesh, upper, bore_top, true);
   } else {
-    top_with_pockets(mesh, at, rims, upper, bore_top, tops);
+    // The ring between the pockets halfway between the bore's farthest reach and the hub's rim.
+    top_with_pockets(mesh, upper, bore_top, tops, rims.hub_base, (farthest(at.cut) + at.hub) / 2,
+                     at.z.top);
   }
 }
 
