@@ -41,8 +41,6 @@ Answer<NutPocket> nut_pocket(const NutPocketPlace& place) {
   // The nut stands on a corner (its flats against the side walls): its centre lies e/2 above
   // the floor. With e its least size the centre is at most (2 s / sqrt 3 - e) / 2 above the
   // axis (0.17 mm for M3), which the screw's clearance hole takes up.
-  pocket.floor_z = place.screw_z - nut->across_corners / 2;
-  pocket.top_z = place.hub_top;
   if (pocket.floor_z < place.hub_bottom) {
     return Refusal{
         "the M" + std::to_string(place.thread) + " nut's pocket reaches below the hub",

@@ -97,8 +97,9 @@ struct LaidOut {
 // Refuses, with the reason: an outline that cannot be constructed, a fit that closes the tip or
 // floor roundings, a bore that leaves no material inside the root circle, a hub narrower than
 // the bore, a bore that leaves too little wall under the set screw, a set-screw hole as wide as
-// the bore or taller than the hub, a hub as wide as the flange it stands on, grooves that lean
-// past the axis, numbers that are not lengths, and a solid beyond the limits of solid/limits.h.
+// the bore or taller than the hub, grooves that lean past the axis, numbers that are not
+// lengths, a solid beyond the limits of solid/limits.h, and what solid/screw_layout.h refuses
+// of the keyway, the flat, the set screws and their nuts.
 std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out);
 
 // The solid's size and the room its parts leave, worked out from the plan without building it:

@@ -552,8 +552,8 @@ HOSTILE = [
         (1, f"the pockets of 2 M3 nuts meet in the hub: give a hub of {NUMBER} mm or more",
          lambda a, v: with_option(a, "--hub", f"{v}:12"))]),
     (["--bore", "5", "--flat", "3", "--set-screws", "2", "T5", "20"], [
-        (1, f"meet one another or the keyway or flat in a bore of 5 mm: give at most {NUMBER} set "
-            "screws", lambda a, v: with_option(a, "--set-screws", v))]),
+        (1, f"meet one another or the keyway or flat in a bore of 5 mm: give fewer set screws "
+            f"\\(at most {NUMBER}\\)", lambda a, v: with_option(a, "--set-screws", v))]),
     (["--nut", "--hub", "13:5", "T5", "20"], [
         (1, f"reaches below the straight hub, which it needs 6.53 mm long: give a hub {NUMBER} mm "
             "long or more", lambda a, v: with_option(a, "--hub", f"13:{v}"))]),
