@@ -31,24 +31,26 @@ std::optional<solid::NutPocket> thinnest_nut(const solid::SolidPlan& plan) {
 Message wall_warning(const solid::ThinWall& wall, const solid::SolidPlan& plan) {
   const std::string thickness = places_text(wall.thickness);
   const std::string least = drawing::number_text(plan.min_wall);
-  // A remedy that no bore meets is met by a smaller minimum.
-  const Message thinner_minimum{MessageId::give_min_wall_up_to,
-                                {places_text(solid::down_to_places(wall.thickness))}};
+  // A bore or hub no part can have (a minimum wall of a metre) gives way to a smaller minimum.
+  const bool can_be = wall.remedy > 0 && solid::within_largest(wall.remedy);
+  const auto advice = [&](MessageId id) {
+    return can_be ? Message{id, {places_text(wall.remedy)}}
+                  : Message{MessageId::give_min_wall_up_to,
+                            {places_text(solid::down_to_places(wall.thickness))}};
+  };
   switch (wall.kind) {
     case solid::WallKind::bore_to_root:
       return with_advice({MessageId::thin_bore_to_root, {thickness, least}},
-                         wall.remedy > 0
-                             ? Message{MessageId::give_bore_up_to, {places_text(wall.remedy)}}
-                             : thinner_minimum);
+                         advice(MessageId::give_bore_up_to));
     case solid::WallKind::hub:
       return with_advice({MessageId::thin_hub_wall, {thickness, least}},
-                         {MessageId::give_hub_at_least, {places_text(wall.remedy)}});
+                         advice(MessageId::give_hub_at_least));
     case solid::WallKind::nut_to_outside:
       break;
   }
   return with_advice(
       {MessageId::thin_nut_wall, {std::to_string(plan.set_screw_thread), thickness, least}},
-      {MessageId::give_hub_at_least, {places_text(wall.remedy)}});
+      advice(MessageId::give_hub_at_least));
 }
 
 }  // namespace
