@@ -53,6 +53,14 @@
 //      part->plan.face_width      -> 15: for the usual 10 mm T5 belt
 //      part->warnings             -> below the usual minimum: built all the same
 //
+//    The hub's fixing (8. below) is asked of the same call: a keyway, two set screws and a
+//    captive nut's pocket for each, and the least wall its warnings hold the part to:
+//
+//      auto keyed = tandrel::printed_pulley(*t5, 30, {.hub_size = solid::Hub{24, 14},
+//          .bore = 10, .key = true, .set_screws = 2, .nuts = true}, tandrel::SolidFormat::step);
+//      keyed->warnings -> each wall below min_wall with the value that meets it, and a part
+//                         wider than most print beds (warning_with_advice)
+//
 // 6. Messages are values (calc/message.h), rendered in English or Chinese from one table
 //    (domain/messages.h); a front end renders them in its user's language:
 //
