@@ -50,6 +50,34 @@ enum class MessageId {
   bore_not_wider_than_kerf,   // the bore, the kerf (mm)
   give_larger_bore,           //
 
+  // How the hub holds the shaft: the bore's keyway (DIN 6885-1) or flat, its set screws.
+  no_key_for_bore,              // the bore (mm)
+  smallest_keyed_bore,          // the smallest keyed bore (mm)
+  largest_keyed_bore,           // the largest keyed bore (mm)
+  keyway_leaves_thin_wall,      // the bore, the key's b, h, the wall left, the minimum wall (mm)
+  keyway_reaches_root,          // the bore, the key's b, h, the minimum wall (mm)
+  give_keyed_bore_at_most,      // the largest keyed bore that keeps the wall (mm)
+  no_room_for_keyway,           //
+  root_not_length,              //
+  min_wall_not_length,          //
+  flat_not_length,              //
+  give_more_than_zero_mm,       //
+  flat_is_no_flat,              // the flat, the bore (mm)
+  flat_past_axis,               // the flat, the bore (mm)
+  give_flat_between,            // half the bore, the bore (mm)
+  set_screws_cannot_be_placed,  // the count
+  give_set_screws_from_to,      // the fewest, the most
+  keyway_needs_bore,            //
+  give_bore_of_or_more,         // the smallest bore (mm)
+  flat_needs_bore,              //
+  give_bore_above,              // the flat (mm)
+  set_screws_need_bore,         //
+  give_bore_or_no_set_screws,   //
+  key_and_flat_together,        //
+  give_key_or_flat,             //
+  no_fit_for_bore,              // the largest size ISO 286 is tabulated for, the bore (mm)
+  tolerances_need_lengths,      //
+
   // The drive: belts too short or too long, pulleys that touch, few teeth in mesh.
   pulley_cannot_be_made,       // the profile, the teeth; inner: why
   pulleys_of,                  // the first pulley's teeth, the second's
@@ -85,8 +113,6 @@ enum class MessageId {
   fit_closes_set_screw_hole,       // the fit, the hole
   hub_narrower_than_bore,          // the hub, the bore
   give_wider_hub_or_smaller_bore,  //
-  hub_as_wide_as_flange,           // the hub, the flange
-  give_hub_up_to_or_one_flange,    // the widest hub
   hub_no_longer_than_flare,        // the hub's length, the flare's
   give_hub_long_or_more,           // the shortest hub
   give_hub_long_or_narrower,       // the shortest hub, the widest
@@ -106,6 +132,8 @@ enum class MessageId {
   hub_not_pair,                    // the value's name ("--hub"), the text given
   give_hub_pair_such_as,           // the profile's usual hub: diameter, length
   give_hub_or_no_set_screw,        //
+  nut_needs_set_screw,             //
+  give_set_screw_or_no_nut,        //
   // The solid's values beyond its limits, the remedies listed, the plan's own numbers.
   length_mm,  // the length's number
   no_finite_length,
@@ -254,6 +282,27 @@ enum class MessageId {
   tolerance_option_not_percentage,  // the text given (quoted), the largest (%)
   count_option_not_whole,           // the text given (quoted), the most drives listed
   give_profile_option,
+  // The bore's keyway or flat, the set screws round the hub and their captive nuts.
+  flat_past_axis_after_fit,  // the fit, the flat
+  give_fit_at_least,         // the least fit
+  hole_wider_than_keyway,    // the hole, the keyway's width
+  hole_wider_than_flat,      // the hole, the flat's width
+  give_thinner_set_screw,    // the thread (M)
+  give_keyed_bore_at_least,  // the smallest bore
+  give_flat_at_most,         // the largest flat
+  holes_meet,                // how many set screws, the hole, the bore
+  give_set_screws_up_to,     // how many set screws
+  nut_below_straight_hub,    // the thread (M), the straight hub it needs
+  nut_does_not_fit,          // the thread (M), the pocket's width, its thickness
+  give_hub_at_least,         // the smallest hub
+  nut_pockets_meet,          // how many, the thread (M)
+  // The solid's warnings: walls below the minimum, a part larger than print beds.
+  thin_bore_to_root,       // the wall, the minimum wall
+  thin_hub_wall,           // the wall, the minimum wall
+  thin_nut_wall,           // the thread (M), the wall, the minimum wall
+  give_min_wall_up_to,     // the thinnest wall
+  flange_wider_than_beds,  // the flange diameter, most beds
+  solid_wider_than_beds,   // the diameter, most beds
 
   // The companion's command line.
   unknown_option,                // the option (quoted)

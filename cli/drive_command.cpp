@@ -198,7 +198,7 @@ struct Arguments {
   const std::string* svg = nullptr;
   const Profile* profile = nullptr;
   std::int32_t z1 = 0, z2 = 0;
-  std::optional<DriveLoad> sized;  // present when the load options are given
+  std::optional<LoadInput> sized;  // present when the load options are given
 };
 
 // Reads in the order the errors are reported: the request, the file, the profile, the counts,

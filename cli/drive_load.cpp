@@ -15,7 +15,7 @@ std::vector<std::string> joined(std::span<const std::string> first,
 
 }  // namespace
 
-std::optional<DriveLoad> read_drive_load(const CommandLine& line, const Profile& profile,
+std::optional<LoadInput> read_drive_load(const CommandLine& line, const Profile& profile,
                                          std::string& error) {
   std::optional<LoadInput> input = read_load_input(line, error);
   if (!input || !read_tooth_force_option(line, *input, error)) return std::nullopt;
@@ -24,12 +24,12 @@ std::optional<DriveLoad> read_drive_load(const CommandLine& line, const Profile&
   bool given = false;
   input->request.belt_width = read_belt_width(line, *tables, given, error);
   if (given && !input->request.belt_width) return std::nullopt;
-  return DriveLoad{std::move(*input)};
+  return input;
 }
 
 std::optional<SizedDrive> size_rows(const drive::Drive& drive, std::span<const drive::Row> rows,
-                                    const DriveLoad& load, std::string& error) {
-  auto sized = size_drive(drive, rows, load.input.request);
+                                    const LoadInput& load, std::string& error) {
+  auto sized = size_drive(drive, rows, load.request);
   if (!sized) {
     error = load_refusal_text(sized.refusal());
     return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<SizedDrive> size_rows(const drive::Drive& drive, std::span<const d
 }
 
 std::string drive_load_table(const drive::Drive& drive, std::span<const drive::Row> rows,
-                             const SizedDrive& sized, const DriveLoad& load) {
+                             const SizedDrive& sized, const LoadInput& load) {
   const std::vector<load::Sizing>& sizings = sized.sizings;
   std::vector<std::vector<std::string>> lines;
   std::vector<std::string> header(drive_header.begin(), drive_header.end());
@@ -51,7 +51,7 @@ std::string drive_load_table(const drive::Drive& drive, std::span<const drive::R
   for (const auto& line : lines) fit_columns(line, widths);
   // The drive's own caption first, as without the load.
   const std::string plain = drive_table(drive, {});
-  std::string text = plain.substr(0, plain.find('\n') + 1) + load_caption(load.input, drive, sized);
+  std::string text = plain.substr(0, plain.find('\n') + 1) + load_caption(load, drive, sized);
   for (const auto& line : lines) text += table_line(line, widths);
   return text;
 }

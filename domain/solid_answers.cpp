@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "calc/convert.h"
+#include "domain/hub_fixing.h"
 #include "domain/pulley_answers.h"
+#include "domain/solid_warnings.h"
 #include "drawing/number_text.h"
 #include "solid/mesh.h"
 #include "solid/pulley_brep.h"
@@ -53,6 +55,23 @@ Answer<SolidFile> build_file(const solid::SolidPlan& plan, SolidFormat format,
   return file;
 }
 
+// The bore's keyway or flat and the set screws, as the domain's hub fixing gives them (the
+// same refusals as the drawing's), into the plan. A keyway's wall to the root circle is a
+// warning here, not a refusal: the part can still be printed.
+Answer<drawing::BoreShape> fix_hub(const solid::PulleyOptions& options, solid::SolidPlan& plan) {
+  const int screws = plan.set_screw_hole > 0 ? plan.set_screws : 0;
+  const HubFixing fixing{plan.bore, options.key, options.flat, screws};
+  Answer<HubShape> shape = hub_shape(fixing, plan.dimensions.root_diameter, 0);
+  if (!shape) return shape.refusal();
+  const drawing::BoreShape& bore = *shape->bore;
+  if (bore.key) {
+    plan.key_width = bore.key->b;
+    plan.key_depth = bore.key->t2;
+  }
+  plan.flat = bore.flat;
+  return bore;
+}
+
 }  // namespace
 
 std::optional<Refusal> solid_option_refusal(const Profile& profile,
@@ -70,8 +89,14 @@ std::optional<Refusal> solid_option_refusal(const Profile& profile,
     return refused(MessageId::bore_zero,
                    {MessageId::give_shaft_such_as, {number_text(profile.hub.bore)}}, Input::bore);
   }
-  if (!options.hub && options.set_screw.value_or(0) != 0) {
+  const bool screwed = options.set_screw.value_or(1) != 0 && options.set_screws.value_or(1) != 0;
+  if (!options.hub &&
+      (options.set_screw.value_or(0) != 0 || options.set_screws.value_or(0) != 0 || options.nuts)) {
     return refused(MessageId::set_screw_needs_hub, MessageId::give_hub_or_no_set_screw,
+                   Input::set_screw);
+  }
+  if (options.nuts && !screwed) {
+    return refused(MessageId::nut_needs_set_screw, MessageId::give_set_screw_or_no_nut,
                    Input::set_screw);
   }
   if (options.hub && options.hub_size &&
@@ -107,9 +132,15 @@ Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
   }
   const std::string name =
       std::string(profile.name) + " pulley, " + std::to_string(teeth) + " teeth";
+  const Answer<drawing::BoreShape> bore = fix_hub(options, *plan.plan);
+  if (!bore) return bore.refusal();
   Answer<SolidFile> file = build_file(*plan.plan, format, name);
-  if (file && below_usual_minimum(profile, teeth)) {
+  if (!file) return file;
+  if (below_usual_minimum(profile, teeth)) {
     file->warnings.push_back(below_usual_minimum_message(profile, teeth));
+  }
+  for (Message& warning : solid_warnings(profile, teeth, options, *plan.plan, *bore)) {
+    file->warnings.push_back(std::move(warning));
   }
   return file;
 }

@@ -67,6 +67,14 @@
 //                                 -> Input::set_screw: "a set screw needs a hub: give a hub, or
 //                                    no set screw" (printed_pulley refuses it first)
 //
+//    The hub's fixing (8. below) is asked of the same call: a keyway, two set screws and a
+//    captive nut's pocket for each, and the least wall its warnings hold the part to:
+//
+//      auto keyed = tandrel::printed_pulley(*t5, 30, {.hub_size = solid::Hub{24, 14},
+//          .bore = 10, .key = true, .set_screws = 2, .nuts = true}, tandrel::SolidFormat::step);
+//      keyed->warnings -> each wall below min_wall with the value that meets it, and a part
+//                         wider than most print beds (warning_with_advice)
+//
 // 6. Messages are values (calc/message.h), rendered in English or Chinese from one table
 //    (domain/messages.h); a front end renders them in its user's language:
 //
@@ -101,6 +109,15 @@
 //      tandrel::candidate_row_texts(found->design.candidates[0])  -> {"T5", "99", "243", ...}
 //      found->warnings              -> "T10 left out: no T10 tooth-force table is published ..."
 //      found.refusal().concerns     -> Input::centre (none fits the window) or Input::power
+//
+// 8. How the hub holds the shaft (domain/hub_fixing.h), one request for the drawing and the
+//    solid: the bore, a keyway to DIN 6885-1 or a D-flat, and 0 to 3 set screws:
+//
+//      auto hub = tandrel::hub_shape({.bore = 12, .key = true, .set_screws = 2}, df);
+//      hub->bore->key->b         -> 4: the 4 x 4 key's keyway, its floor at 6 + 1.8
+//      hub->set_screws           -> over the keyway (90°) and beside it (0°)
+//      tandrel::hub_shape({.bore = 5, .key = true}, df).refusal()
+//        -> "DIN 6885-1 has no key for a bore of 5 mm: the smallest keyed bore is 6 mm"
 #pragma once
 
 #include "calc/answer.h"
@@ -108,6 +125,7 @@
 #include "calc/profiles.h"
 #include "calc/window_numbers.h"
 #include "domain/drive_answers.h"
+#include "domain/hub_fixing.h"
 #include "domain/load_answers.h"
 #include "domain/messages.h"
 #include "domain/pulley_answers.h"

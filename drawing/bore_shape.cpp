@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/number_text.h"
 #include "drawing/turns.h"
@@ -13,12 +15,8 @@ bool is_length(double value) {
   return value > 0 && std::isfinite(value);
 }
 
-Refusal not_a_length(const char* what) {
-  return Refusal{std::string(what) + " is not a length", "give more than 0 mm"};
-}
-
-std::string mm(double value) {
-  return number_text(value) + " mm";
+Refusal bore_refusal(Message reason, Message remedy) {
+  return Refusal{std::move(reason), std::move(remedy), Input::bore};
 }
 
 // The closed contour of a circle of `radius` cut by the horizontal line through the two points
@@ -57,7 +55,9 @@ double largest_keyed_bore(double root_diameter, double min_wall) {
 }  // namespace
 
 Answer<BoreShape> round_bore(double diameter) {
-  if (!is_length(diameter)) return not_a_length("the bore");
+  if (!is_length(diameter)) {
+    return bore_refusal(MessageId::bore_not_length, MessageId::give_more_than_zero_mm);
+  }
   const double r = diameter / 2;
   BoreShape bore{diameter, std::nullopt, 0, r, {}};
   bore.contour = {make_arc({}, r, {r, 0}, {-r, 0}, true), make_arc({}, r, {-r, 0}, {r, 0}, true)};
@@ -65,31 +65,37 @@ Answer<BoreShape> round_bore(double diameter) {
 }
 
 Answer<BoreShape> keyed_bore(double diameter, double root_diameter, double min_wall) {
-  if (!is_length(diameter)) return not_a_length("the bore");
-  if (!is_length(root_diameter)) return not_a_length("the root circle");
+  if (!is_length(diameter)) {
+    return bore_refusal(MessageId::bore_not_length, MessageId::give_more_than_zero_mm);
+  }
+  if (!is_length(root_diameter)) {
+    return bore_refusal(MessageId::root_not_length, MessageId::give_more_than_zero_mm);
+  }
   if (!(min_wall >= 0) || !std::isfinite(min_wall)) {
-    return Refusal{"the minimum wall is not a length", "give 0 mm or more"};
+    return bore_refusal(MessageId::min_wall_not_length, MessageId::give_zero_or_more_mm);
   }
   const std::optional<standards::ParallelKey> key = standards::parallel_key(diameter);
   if (!key) {
     const bool small = diameter < standards::smallest_keyed_shaft;
-    return Refusal{"DIN 6885-1 has no key for a bore of " + mm(diameter),
-                   small ? "the smallest keyed bore is " + mm(standards::smallest_keyed_shaft)
-                         : "the largest keyed bore is " + mm(standards::largest_keyed_shaft)};
+    return bore_refusal({MessageId::no_key_for_bore, {number_text(diameter)}},
+                        small ? Message{MessageId::smallest_keyed_bore,
+                                        {number_text(standards::smallest_keyed_shaft)}}
+                              : Message{MessageId::largest_keyed_bore,
+                                        {number_text(standards::largest_keyed_shaft)}});
   }
   const double r = diameter / 2;
   const double floor = r + key->t2;
   if (!keeps_wall(root_diameter, diameter, key->t2, min_wall)) {
     const double wall = root_diameter / 2 - floor;
     const double largest = largest_keyed_bore(root_diameter, min_wall);
-    return Refusal{
-        "the keyway of a " + mm(diameter) + " bore (" + number_text(key->b) + " x " +
-            number_text(key->h) + " key) " +
-            (wall > 0 ? "leaves " + rounded_text(wall, 3) + " mm of wall to the root circle"
-                      : std::string("reaches the root circle")) +
-            ", less than the minimum wall of " + mm(min_wall),
-        largest > 0 ? "give a keyed bore of at most " + mm(largest)
-                    : "this pulley has no room for a keyway; give a round bore"};
+    const std::string d = number_text(diameter), b = number_text(key->b), h = number_text(key->h),
+                      least = number_text(min_wall);
+    return bore_refusal(
+        wall > 0
+            ? Message{MessageId::keyway_leaves_thin_wall, {d, b, h, rounded_text(wall, 3), least}}
+            : Message{MessageId::keyway_reaches_root, {d, b, h, least}},
+        largest > 0 ? Message{MessageId::give_keyed_bore_at_most, {number_text(largest)}}
+                    : Message{MessageId::no_room_for_keyway});
   }
   const double w = key->b / 2;
   const double y = square_root((r - w) * (r + w));
@@ -101,20 +107,17 @@ Answer<BoreShape> keyed_bore(double diameter, double root_diameter, double min_w
 }
 
 Answer<BoreShape> flat_bore(double diameter, double flat) {
-  if (!is_length(diameter)) return not_a_length("the bore");
-  const std::string range = "give a flat from more than " + mm(diameter / 2) + " to less than " +
-                            mm(diameter) + " from the far side of the bore";
-  if (!std::isfinite(flat)) return not_a_length("the flat's distance");
-  if (!(flat < diameter)) {
-    return Refusal{
-        "a flat at " + mm(flat) + " from the far side of a " + mm(diameter) + " bore is no flat",
-        range};
+  if (!is_length(diameter)) {
+    return bore_refusal(MessageId::bore_not_length, MessageId::give_more_than_zero_mm);
   }
-  if (!(flat > diameter / 2)) {
-    return Refusal{"a flat at " + mm(flat) + " from the far side of a " + mm(diameter) +
-                       " bore passes the bore's axis",
-                   range};
+  if (!std::isfinite(flat)) {
+    return bore_refusal(MessageId::flat_not_length, MessageId::give_more_than_zero_mm);
   }
+  const std::vector<std::string> sizes{number_text(flat), number_text(diameter)};
+  const Message range{MessageId::give_flat_between,
+                      {number_text(diameter / 2), number_text(diameter)}};
+  if (!(flat < diameter)) return bore_refusal({MessageId::flat_is_no_flat, sizes}, range);
+  if (!(flat > diameter / 2)) return bore_refusal({MessageId::flat_past_axis, sizes}, range);
   const double r = diameter / 2;
   const double y = flat - r;
   const double x = square_root((r - y) * (r + y));

@@ -13,8 +13,10 @@ SetScrewDirection turn(std::int64_t numerator, std::int64_t denominator) {
 
 Answer<std::vector<SetScrewDirection>> set_screw_directions(int count, bool keyed_or_flat) {
   if (count < 0 || count > most_set_screws) {
-    return Refusal{std::to_string(count) + " set screws cannot be placed on the hub",
-                   "give 0 to " + std::to_string(most_set_screws) + " set screws"};
+    return Refusal{{MessageId::set_screws_cannot_be_placed, {std::to_string(count)}},
+                   {MessageId::give_set_screws_from_to, {"0", std::to_string(most_set_screws)}},
+                   Input::set_screw,
+                   Refused::beyond_limit};
   }
   if (keyed_or_flat && count == 2) return std::vector{turn(1, 4), turn(0, 1)};
   std::vector<SetScrewDirection> screws;

@@ -12,7 +12,7 @@ Answer<WorkshopTolerances> workshop_tolerances(double outside_diameter,
   const auto outside = standards::outside_diameter_band(outside_diameter);
   const auto cylindricity = standards::cylindricity(face_width);
   if (!outside || !cylindricity) {
-    return Refusal{"the outside diameter or the face width is not a length", ""};
+    return Refusal{MessageId::tolerances_need_lengths, {}};
   }
   WorkshopTolerances tolerances;
   tolerances.outside = *outside;
@@ -23,10 +23,10 @@ Answer<WorkshopTolerances> workshop_tolerances(double outside_diameter,
   if (!bore) return tolerances;
   tolerances.bore = standards::hole_h(7, bore->diameter);
   if (!tolerances.bore) {
-    return Refusal{"ISO 286 limits are tabulated here up to " +
-                       number_text(standards::largest_fit_size) + " mm, not for a bore of " +
-                       number_text(bore->diameter) + " mm",
-                   "give a bore of at most " + number_text(standards::largest_fit_size) + " mm"};
+    const std::string largest = number_text(standards::largest_fit_size);
+    return Refusal{{MessageId::no_fit_for_bore, {largest, number_text(bore->diameter)}},
+                   {MessageId::give_bore_up_to, {largest}},
+                   Input::bore};
   }
   if (bore->key) {
     tolerances.key_width = standards::hole_js(9, bore->key->b);

@@ -31,10 +31,29 @@ Answer<NutPocket> nut_pocket(const NutPocketPlace& place) {
       !(place.clearance >= 0) || !(place.min_wall >= 0)) {
     return Refusal{"the nut pocket's place is not made of lengths", ""};
   }
+  NutPocket pocket = placed_nut_pocket(*nut, place);
+  if (!(pocket.wall > 0)) {
+    return Refusal{"the M" + std::to_string(place.thread) + " nut's pocket (" +
+                       rounded_text(pocket.width, 2) + " x " + rounded_text(pocket.thickness, 2) +
+                       " mm) does not fit between the bore and the hub's outside",
+                   "give a hub of at least " + mm_up(pocket.hub_for_min_wall)};
+  }
+  // The nut stands on a corner (its flats against the side walls): its centre lies e/2 above
+  // the floor. With e its least size the centre is at most (2 s / sqrt 3 - e) / 2 above the
+  // axis (0.17 mm for M3), which the screw's clearance hole takes up.
+  if (pocket.floor_z < place.hub_bottom) {
+    return Refusal{
+        "the M" + std::to_string(place.thread) + " nut's pocket reaches below the hub",
+        "place the set screw at least " + mm_up(nut->across_corners / 2) + " above the hub's foot"};
+  }
+  return pocket;
+}
+
+NutPocket placed_nut_pocket(const standards::HexNut& nut, const NutPocketPlace& place) {
   NutPocket pocket;
-  pocket.nut = *nut;
-  pocket.width = nut->across_flats + place.clearance;
-  pocket.thickness = nut->height + place.clearance;
+  pocket.nut = nut;
+  pocket.width = nut.across_flats + place.clearance;
+  pocket.thickness = nut.height + place.clearance;
   const double half_width = pocket.width / 2;
   const double t = pocket.thickness;
   // The inner face at a from the axis leaves a - reach to the bore; the outer corners, at
@@ -48,22 +67,8 @@ Answer<NutPocket> nut_pocket(const NutPocketPlace& place) {
   pocket.wall = a - place.bore_reach;
   const double inner_for_min = place.bore_reach + place.min_wall;
   pocket.hub_for_min_wall = 2 * (std::hypot(inner_for_min + t, half_width) + place.min_wall);
-  if (!(pocket.wall > 0)) {
-    return Refusal{"the M" + std::to_string(place.thread) + " nut's pocket (" +
-                       rounded_text(pocket.width, 2) + " x " + rounded_text(pocket.thickness, 2) +
-                       " mm) does not fit between the bore and the hub's outside",
-                   "give a hub of at least " + mm_up(pocket.hub_for_min_wall)};
-  }
-  // The nut stands on a corner (its flats against the side walls): its centre lies e/2 above
-  // the floor. With e its least size the centre is at most (2 s / sqrt 3 - e) / 2 above the
-  // axis (0.17 mm for M3), which the screw's clearance hole takes up.
-  pocket.floor_z = place.screw_z - nut->across_corners / 2;
+  pocket.floor_z = place.screw_z - nut.across_corners / 2;
   pocket.top_z = place.hub_top;
-  if (pocket.floor_z < place.hub_bottom) {
-    return Refusal{
-        "the M" + std::to_string(place.thread) + " nut's pocket reaches below the hub",
-        "place the set screw at least " + mm_up(nut->across_corners / 2) + " above the hub's foot"};
-  }
   return pocket;
 }
 

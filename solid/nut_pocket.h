@@ -39,6 +39,10 @@ struct NutPocket {
   double hub_for_min_wall = 0;  // the hub diameter whose walls both keep min_wall
 };
 
+// The pocket of `nut` placed midway in the wall, whether or not it fits there: its wall may be
+// 0 or less.
+NutPocket placed_nut_pocket(const standards::HexNut& nut, const NutPocketPlace& place);
+
 // The pocket placed midway in the wall: refuses a thread without an ISO 4032 nut here (M3, M4,
 // M5), a pocket that does not fit between the bore and the hub's outside (with the hub that
 // keeps min_wall), and a floor below the hub's bottom (with the lowest screw height), and

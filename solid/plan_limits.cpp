@@ -58,17 +58,6 @@ double body_across(const Profile& profile, int count, const PulleyOptions& optio
                              : numbers->outside_diameter - options.fit;
 }
 
-// The most teeth below `count` whose body fits across the largest solid (the diameter grows
-// with the count).
-int most_teeth(const Profile& profile, int count, const PulleyOptions& options) {
-  int fits = 1, too_many = count;
-  while (too_many - fits > 1) {
-    const int middle = fits + (too_many - fits) / 2;
-    (within_largest(body_across(profile, middle, options)) ? fits : too_many) = middle;
-  }
-  return fits;
-}
-
 // A hub as long as the room above what it stands on (or, for a hub beyond the limit, any
 // length within it), or a belt as wide as the room beside the rest, whichever the solid takes.
 Message height_remedy(const Profile& profile, const SolidPlan& plan, const SolidExtent& extent) {
@@ -88,6 +77,16 @@ Message height_remedy(const Profile& profile, const SolidPlan& plan, const Solid
 }
 
 }  // namespace
+
+int most_teeth_across(const Profile& profile, int count, const PulleyOptions& options,
+                      double across) {
+  int fits = 1, too_many = count;
+  while (too_many - fits > 1) {
+    const int middle = fits + (too_many - fits) / 2;
+    (body_across(profile, middle, options) <= across + decimal_slack ? fits : too_many) = middle;
+  }
+  return fits;
+}
 
 std::optional<LimitRefusal> beyond_limits(const Profile& profile, int count,
                                           const PulleyOptions& options, const SolidPlan& plan) {
@@ -132,7 +131,8 @@ std::optional<LimitRefusal> beyond_limits(const Profile& profile, int count,
     return LimitRefusal{
         Kind::too_large,
         {{MessageId::would_be_across, {places_text(extent.across)}, {given(largest_solid)}},
-         {MessageId::give_at_most_teeth, {std::to_string(most_teeth(profile, count, options))}},
+         {MessageId::give_at_most_teeth,
+          {std::to_string(most_teeth_across(profile, count, options, largest_solid))}},
          Input::size}};
   }
   if (!within_largest(extent.heights.top)) {

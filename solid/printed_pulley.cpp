@@ -39,11 +39,15 @@ SolidPlan make_plan(const Profile& profile, int count, const WindowNumbers& numb
   if (options.hub) {
     plan.hub = options.hub_size.value_or(default_hub(profile, plan.bore));
     const int thread = options.set_screw.value_or(profile.hub.set_screw);
-    if (const SetScrewSize* size = set_screw_size(thread)) {
+    plan.set_screws = options.set_screws.value_or(1);
+    const SetScrewSize* size = set_screw_size(thread);
+    if (size && plan.set_screws > 0) {
       plan.set_screw_hole = size->tap_drill;
       plan.set_screw_thread = thread;
+      plan.nuts = options.nuts;
     }
   }
+  plan.min_wall = options.min_wall;
   plan.fit = options.fit;
   plan.tolerance = options.tolerance;
   return plan;

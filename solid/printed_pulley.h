@@ -40,6 +40,14 @@ struct PulleyOptions {
   std::optional<int> set_screw;  // M3 -> 3, 0 for none; default: the profile's
   double fit = 0;
   double tolerance = 0.01;
+  // How the hub holds the shaft (the domain checks them, domain/hub_fixing.h): a hub keyway or
+  // a flat, how many set screws (default one, where there is a set screw), a captive nut's
+  // pocket for each, and the least wall a warning holds the part to.
+  bool key = false;
+  double flat = 0;
+  std::optional<int> set_screws;
+  bool nuts = false;
+  double min_wall = drawing::default_min_wall;
 };
 
 struct PlanResult {

@@ -1,10 +1,12 @@
 #include "solid/pulley_brep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "drawing/turns.h"
 #include "solid/hole_curve.h"
+#include "solid/seams.h"
 
 namespace tandrel::solid {
 namespace {
@@ -27,20 +29,60 @@ Vec3 at_height(Point p, double z) {
 // Circles, cylinders and cones measure their angle from the frame's `across` direction.
 // Each arc and face starts its own at 0 and stays below a full turn, so that no edge crosses
 // a surface's seam: readers then place every edge on its face without repairs.
-constexpr Vec3 to_south{0, -1, 0};
-constexpr Vec3 to_north{0, 1, 0};
+
+// A curve worked out along +X, turned to a screw's direction about the axis.
+BSpline turned(BSpline curve, const ScrewPlace& screw) {
+  const drawing::CosSin d = screw.direction.direction;
+  for (Vec3& p : curve.poles) p = {p.x * d.cos - p.y * d.sin, p.x * d.sin + p.y * d.cos, p.z};
+  return curve;
+}
+
+// The same contour walked the other way: a hole's, so that the material lies on its left.
+drawing::Contour reversed_contour(const drawing::Contour& contour) {
+  drawing::Contour back;
+  for (auto it = contour.rbegin(); it != contour.rend(); ++it) {
+    if (const auto* arc = std::get_if<drawing::Arc>(&*it)) {
+      back.push_back(drawing::make_arc(arc->center, arc->radius, arc->end, arc->start,
+                                       !arc->counterclockwise()));
+    } else {
+      const auto& segment = std::get<drawing::Segment>(*it);
+      back.push_back(drawing::Segment{segment.end, segment.start});
+    }
+  }
+  return back;
+}
+
+// A nut's pocket seen from above, walked clockwise: its inner face (across the hole), its side
+// towards +V, its outer face, its side towards -V.
+drawing::Contour pocket_contour(const ScrewPlace& screw) {
+  const drawing::CosSin d = screw.direction.direction;
+  const NutPocket& p = *screw.nut;
+  const auto at = [&](double u, double v) {
+    return drawing::Point{u * d.cos - v * d.sin, u * d.sin + v * d.cos};
+  };
+  const double h = p.width / 2;
+  const drawing::Point a = at(p.inner, -h), b = at(p.outer, -h), c = at(p.outer, h),
+                       e = at(p.inner, h);
+  return {drawing::Segment{a, e}, drawing::Segment{e, c}, drawing::Segment{c, b},
+          drawing::Segment{b, a}};
+}
 
 Vec3 across_to(Point center, Point p) {
   return unit_from(at_height(center, 0), at_height(p, 0));
 }
 
-// A circle about the axis at one height, in two halves meeting at -Y (south) and +Y (north).
+// A circle about the axis at one height, in two halves meeting at the seams.
 struct Round {
   std::uint32_t south = 0, north = 0;
-  std::uint32_t east = 0;  // south to north through +X
-  std::uint32_t west = 0;  // north to south through -X
+  std::uint32_t east = 0;  // south to north, counterclockwise
+  std::uint32_t west = 0;  // north to south
   double radius = 0, z = 0;
+  Seams seams;
 };
+
+Vec3 flat_direction(drawing::CosSin d) {
+  return {d.cos, d.sin, 0};
+}
 
 // The outline at one height: vertex i where element i starts, edge i along element i.
 struct OutlineRing {
@@ -57,14 +99,16 @@ class Builder {
  public:
   Brep brep;
 
-  Round round(double radius, double z) {
+  Round round(double radius, double z, const Seams& seams = {}) {
     Round c;
     c.radius = radius;
     c.z = z;
-    c.south = brep.add_vertex({0, -radius, z});
-    c.north = brep.add_vertex({0, radius, z});
-    c.east = brep.add_edge(c.south, c.north, Circle{Frame{{0, 0, z}, up, to_south}, radius});
-    c.west = brep.add_edge(c.north, c.south, Circle{Frame{{0, 0, z}, up, to_north}, radius});
+    c.seams = seams;
+    const Vec3 south = flat_direction(seams.south), north = flat_direction(seams.north);
+    c.south = brep.add_vertex({radius * south.x, radius * south.y, z});
+    c.north = brep.add_vertex({radius * north.x, radius * north.y, z});
+    c.east = brep.add_edge(c.south, c.north, Circle{Frame{{0, 0, z}, up, south}, radius});
+    c.west = brep.add_edge(c.north, c.south, Circle{Frame{{0, 0, z}, up, north}, radius});
     return c;
   }
 
@@ -99,7 +143,10 @@ class Builder {
   }
 
   // The side walls of the outline between two heights, each on the element's own surface.
-  void walls(const drawing::Contour& contour, const OutlineRing& lower, const OutlineRing& upper) {
+  // Gives the index of the first element's face; the others follow in order.
+  size_t walls(const drawing::Contour& contour, const OutlineRing& lower,
+               const OutlineRing& upper) {
+    const size_t first_face = brep.faces.size();
     const size_t n = contour.size();
     std::vector<std::uint32_t> risers(n);
     for (size_t i = 0; i < n; ++i) {
@@ -127,6 +174,7 @@ class Builder {
         add_face(Plane{Frame{at_height(s.start, z), {along.y, -along.x, 0}, along}}, true, {loop});
       }
     }
+    return first_face;
   }
 
   // A flat face about the axis at the boundaries' height, facing up or down; each boundary is
@@ -146,7 +194,8 @@ class Builder {
     };
     const std::uint32_t south = seam(lower.south, upper.south);
     const std::uint32_t north = seam(lower.north, upper.north);
-    const auto surface = [&](Vec3 across) {
+    const auto surface = [&](drawing::CosSin split) {
+      const Vec3 across = flat_direction(split);
       const Frame frame{{0, 0, lower.z}, up, across};
       return lower.radius == upper.radius
                  ? Surface{Cylinder{frame, lower.radius}}
@@ -155,45 +204,72 @@ class Builder {
     const Loop east{{lower.east, true}, {north, true}, {upper.east, false}, {south, false}};
     const Loop west{{lower.west, true}, {south, true}, {upper.west, false}, {north, false}};
     Halves halves;
-    halves.east = add_face(surface(to_south), outward, {outward ? east : reversed(east)});
-    halves.west = add_face(surface(to_north), outward, {outward ? west : reversed(west)});
+    halves.east = add_face(surface(lower.seams.south), outward, {outward ? east : reversed(east)});
+    halves.west = add_face(surface(lower.seams.north), outward, {outward ? west : reversed(west)});
     return halves;
   }
 
-  // The set-screw hole along +X from the bore's east half out through the hub's.
-  void hole(const Layout& at, size_t hub_face, size_t bore_face) {
-    struct Ends {
-      std::uint32_t upper = 0, lower = 0;  // the curve's halves
-      std::uint32_t plus_y = 0, minus_y = 0;
-    };
-    const auto ends_on = [&](double radius) {
-      const HoleCylinder where{at.hole, at.z.set_screw_z, radius};
-      BSpline upper = hole_curve(where, true), lower = hole_curve(where, false);
-      Ends e;
-      e.plus_y = brep.add_vertex(upper.poles.front());
-      e.minus_y = brep.add_vertex(upper.poles.back());
-      e.upper = brep.add_edge(e.plus_y, e.minus_y, std::move(upper));
-      e.lower = brep.add_edge(e.minus_y, e.plus_y, std::move(lower));
-      return e;
-    };
-    const Ends hub = ends_on(at.hub), bore = ends_on(at.bore);
+  // One end of a set screw's hole, where it meets a wall: its outline's upper half from +V
+  // over the top to -V, its lower half back.
+  struct Ends {
+    std::uint32_t upper = 0, lower = 0;
+    std::uint32_t plus_v = 0, minus_v = 0;
+  };
+
+  // On a cylinder about the pulley's axis (the hub, a round bore).
+  Ends on_cylinder(const Layout& at, const ScrewPlace& screw, double radius) {
+    const HoleCylinder where{at.hole, at.z.set_screw_z, radius};
+    BSpline upper = turned(hole_curve(where, true), screw);
+    BSpline lower = turned(hole_curve(where, false), screw);
+    Ends e;
+    e.plus_v = brep.add_vertex(upper.poles.front());
+    e.minus_v = brep.add_vertex(upper.poles.back());
+    e.upper = brep.add_edge(e.plus_v, e.minus_v, std::move(upper));
+    e.lower = brep.add_edge(e.minus_v, e.plus_v, std::move(lower));
+    return e;
+  }
+
+  // On a plane across the hole `u` along it (a keyway's floor, a flat, a nut pocket's face).
+  Ends on_plane(const Layout& at, const ScrewPlace& screw, double u) {
+    const drawing::CosSin d = screw.direction.direction;
+    const Vec3 along{d.cos, d.sin, 0}, across{-d.sin, d.cos, 0};
+    const double r = at.hole, z = at.z.set_screw_z;
+    const Vec3 centre{u * d.cos, u * d.sin, z};
+    Ends e;
+    e.plus_v = brep.add_vertex({centre.x + r * across.x, centre.y + r * across.y, z});
+    e.minus_v = brep.add_vertex({centre.x - r * across.x, centre.y - r * across.y, z});
+    e.upper = brep.add_edge(e.plus_v, e.minus_v, Circle{Frame{centre, along, across}, r});
+    e.lower = brep.add_edge(e.minus_v, e.plus_v,
+                            Circle{Frame{centre, along, {-across.x, -across.y, 0}}, r});
+    return e;
+  }
+
+  // The hole's loop in a wall whose outside faces along the hole (+U: the hub, a pocket's inner
+  // face) or against it (the bore, a pocket's outer face).
+  void pierce(size_t face, const Ends& ends, bool facing_along) {
+    const Loop around{{ends.upper, true}, {ends.lower, true}};
+    brep.faces[face].loops.push_back(facing_along ? reversed(around) : around);
+  }
+
+  // The hole's own wall between its outer and inner ends, in two halves. It faces its own
+  // axis: the material is outside it. Its angle grows from +V over the top for the upper half,
+  // from -V underneath for the lower.
+  void hole_between(const Layout& at, const ScrewPlace& screw, const Ends& outer,
+                    const Ends& inner) {
+    const drawing::CosSin d = screw.direction.direction;
+    const Vec3 along{d.cos, d.sin, 0};
     const auto seam = [&](std::uint32_t from, std::uint32_t to) {
-      return brep.add_edge(from, to, Line{brep.vertices[from], {1, 0, 0}});
+      return brep.add_edge(from, to, Line{brep.vertices[from], along});
     };
-    const std::uint32_t plus_y = seam(bore.plus_y, hub.plus_y);
-    const std::uint32_t minus_y = seam(bore.minus_y, hub.minus_y);
-    const Loop around_hub{{hub.upper, true}, {hub.lower, true}};
-    brep.faces[hub_face].loops.push_back(reversed(around_hub));
-    brep.faces[bore_face].loops.push_back({{bore.upper, true}, {bore.lower, true}});
-    // The hole's wall faces its own axis: the material is outside it. Its angle grows from +Y
-    // over the top for the upper half, from -Y underneath for the lower.
+    const std::uint32_t plus_v = seam(inner.plus_v, outer.plus_v);
+    const std::uint32_t minus_v = seam(inner.minus_v, outer.minus_v);
     const auto wall = [&](Vec3 across) {
-      return Cylinder{Frame{{0, 0, at.z.set_screw_z}, {1, 0, 0}, across}, at.hole};
+      return Cylinder{Frame{{0, 0, at.z.set_screw_z}, along, across}, at.hole};
     };
-    add_face(wall(to_north), false,
-             {{{hub.upper, true}, {minus_y, false}, {bore.upper, false}, {plus_y, true}}});
-    add_face(wall(to_south), false,
-             {{{hub.lower, true}, {plus_y, false}, {bore.lower, false}, {minus_y, true}}});
+    add_face(wall({-d.sin, d.cos, 0}), false,
+             {{{outer.upper, true}, {minus_v, false}, {inner.upper, false}, {plus_v, true}}});
+    add_face(wall({d.sin, -d.cos, 0}), false,
+             {{{outer.lower, true}, {plus_v, false}, {inner.lower, false}, {minus_v, true}}});
   }
 
  private:
@@ -203,11 +279,77 @@ class Builder {
   }
 };
 
+// The bore from the bed to the top: a round one as two halves split clear of the set screws,
+// a cut one on its contour. Gives the loops it leaves in the bottom and top faces and where
+// each screw's hole meets it.
+struct Bore {
+  Loop bottom, top;
+  std::vector<Builder::Ends> ends;
+};
+
+Bore build_bore(Builder& b, const Layout& at) {
+  Bore bore;
+  const std::vector<ScrewPlace>& screws = at.screws;
+  if (at.cut.kind == BoreCut::Kind::round) {
+    const Seams seams = seams_between(screws);
+    const Round bottom = b.round(at.bore, 0, seams);
+    const Round top = b.round(at.bore, at.z.top, seams);
+    const Halves halves = b.band(bottom, top, false);
+    bore.bottom = Builder::counterclockwise(bottom);
+    bore.top = Builder::counterclockwise(top);
+    for (const ScrewPlace& screw : screws) {
+      bore.ends.push_back(b.on_cylinder(at, screw, at.bore));
+      b.pierce(on_first_half(seams, screw) ? halves.east : halves.west, bore.ends.back(), false);
+    }
+    return bore;
+  }
+  // Walked clockwise, so that the material lies on the left: the circle's arc first, then the
+  // cut's sides back to front (the floor or flat is the keyway's second side, the flat's only).
+  const drawing::Contour contour = reversed_contour(bore_contour(at.cut));
+  const OutlineRing bottom = b.outline(contour, 0);
+  const OutlineRing top = b.outline(contour, at.z.top);
+  const size_t arc = b.walls(contour, bottom, top);
+  const size_t line = arc + (at.cut.kind == BoreCut::Kind::keyway ? 2 : 1);
+  bore.bottom = reversed(Builder::counterclockwise(bottom));
+  bore.top = reversed(Builder::counterclockwise(top));
+  for (const ScrewPlace& screw : screws) {
+    bore.ends.push_back(screw.over_cut ? b.on_plane(at, screw, at.cut.line)
+                                       : b.on_cylinder(at, screw, at.bore));
+    b.pierce(screw.over_cut ? line : arc, bore.ends.back(), false);
+  }
+  return bore;
+}
+
+// Each screw's hole from the bore out through the hub, through its nut's pocket where it has
+// one (a box open to the top face, whose opening goes into `top_holes`).
+void build_holes(Builder& b, const Layout& at, const Halves& hub, const Seams& seams,
+                 const Bore& bore, std::vector<Loop>& top_holes) {
+  for (size_t i = 0; i < at.screws.size(); ++i) {
+    const ScrewPlace& screw = at.screws[i];
+    const Builder::Ends outside = b.on_cylinder(at, screw, at.hub);
+    b.pierce(on_first_half(seams, screw) ? hub.east : hub.west, outside, true);
+    if (!screw.nut) {
+      b.hole_between(at, screw, outside, bore.ends[i]);
+      continue;
+    }
+    const drawing::Contour pocket = pocket_contour(screw);
+    const OutlineRing floor = b.outline(pocket, screw.nut->floor_z);
+    const OutlineRing opening = b.outline(pocket, at.z.top);
+    const size_t inner_face = b.walls(pocket, floor, opening);
+    b.flat(screw.nut->floor_z, true, reversed(Builder::counterclockwise(floor)), {});
+    top_holes.push_back(reversed(Builder::counterclockwise(opening)));
+    const Builder::Ends inner = b.on_plane(at, screw, screw.nut->inner);
+    const Builder::Ends outer = b.on_plane(at, screw, screw.nut->outer);
+    b.pierce(inner_face, inner, true);
+    b.pierce(inner_face + 2, outer, false);
+    b.hole_between(at, screw, inner, bore.ends[i]);
+    b.hole_between(at, screw, outside, outer);
+  }
+}
+
 Brep build(const SolidPlan& s, const Layout& at, const drawing::Contour& outline) {
   Builder b;
-  const Round bore_bottom = b.round(at.bore, 0);
-  const Round bore_top = b.round(at.bore, at.z.top);
-  const Halves bore = b.band(bore_bottom, bore_top, false);
+  const Bore bore = build_bore(b, at);
 
   const OutlineRing body_bottom = b.outline(outline, at.z.body_bottom);
   const OutlineRing body_top = b.outline(outline, at.z.body_top);
@@ -215,21 +357,19 @@ Brep build(const SolidPlan& s, const Layout& at, const drawing::Contour& outline
   if (s.flanges.count > 0) {
     const Round rim_bottom = b.round(at.flange, 0);
     const Round rim_top = b.round(at.flange, at.z.body_bottom);
-    b.flat(0, false, Builder::counterclockwise(rim_bottom),
-           {Builder::counterclockwise(bore_bottom)});
+    b.flat(0, false, Builder::counterclockwise(rim_bottom), {bore.bottom});
     b.band(rim_bottom, rim_top, true);
     b.flat(at.z.body_bottom, true, Builder::counterclockwise(rim_top),
            {Builder::counterclockwise(body_bottom)});
   } else {
-    b.flat(0, false, Builder::counterclockwise(body_bottom),
-           {Builder::counterclockwise(bore_bottom)});
+    b.flat(0, false, Builder::counterclockwise(body_bottom), {bore.bottom});
   }
 
   // What the hub or the top face stands on: the outline at the body's top, or the second
   // flange's rim.
   Loop below = Builder::counterclockwise(body_top);
   double below_z = at.z.body_top;
-  if (s.flanges.count == 2) {
+  if (at.second_flange) {
     const Round foot = b.round(at.flange_foot, at.z.body_top);
     const Round rim_bottom = b.round(at.flange, at.z.body_top + at.flange - at.flange_foot);
     const Round rim_top = b.round(at.flange, at.z.flange_top);
@@ -240,21 +380,23 @@ Brep build(const SolidPlan& s, const Layout& at, const drawing::Contour& outline
     below_z = at.z.flange_top;
   }
   if (!s.hub) {
-    b.flat(below_z, true, below, {Builder::counterclockwise(bore_top)});
+    b.flat(below_z, true, below, {bore.top});
     return std::move(b.brep);
   }
+  const Seams seams = seams_between(at.screws);
   const bool flared = at.hub_cylinder > at.hub_bottom;
-  const Round foot = b.round(flared ? at.flange_foot : at.hub, at.hub_bottom);
+  const Round foot = b.round(flared ? at.flange_foot : at.hub, at.hub_bottom, seams);
   b.flat(below_z, true, below, {Builder::counterclockwise(foot)});
   Round lower = foot;
   if (flared) {
-    lower = b.round(at.hub, at.hub_cylinder);
+    lower = b.round(at.hub, at.hub_cylinder, seams);
     b.band(foot, lower, true);
   }
-  const Round hub_top = b.round(at.hub, at.z.top);
+  const Round hub_top = b.round(at.hub, at.z.top, seams);
   const Halves hub = b.band(lower, hub_top, true);
-  b.flat(at.z.top, true, Builder::counterclockwise(hub_top), {Builder::counterclockwise(bore_top)});
-  if (s.set_screw_hole > 0) b.hole(at, hub.east, bore.east);
+  std::vector<Loop> top_holes{bore.top};
+  build_holes(b, at, hub, seams, bore, top_holes);
+  b.flat(at.z.top, true, Builder::counterclockwise(hub_top), top_holes);
   return std::move(b.brep);
 }
 

@@ -5,11 +5,14 @@
 // The toothed body stands on the outline: each straight flank is a plane, each tip and floor
 // rounding, root arc and tooth top a cylinder of the drawing's radius, between the body's two
 // end planes, which the outline bounds. Flanges are planes and cylinders, the second flange's
-// 45-degree underside (and a wide hub's flare) a cone; hub and bore are cylinders. Every
-// surface of revolution about the axis is split into an east half (through +X) and a west half
-// along two straight seams at -Y and +Y, so that every edge bounds exactly two faces. The
-// set-screw hole is round (the mesh's teardrop top is for printing only): a cylinder along +X
-// in two halves, which meets the hub and the bore in B-spline edges (solid/hole_curve.h).
+// 45-degree underside (and a wide hub's flare) a cone; hub and a round bore are cylinders, a
+// keyed or D-flat bore its contour's cylinder and planes. Every surface of revolution about
+// the axis is split into two halves along two straight seams (at -Y and +Y, or for the hub and
+// a round bore clear of every set screw: solid/seams.h), so that every edge bounds exactly two
+// faces. Each set-screw hole is round (the mesh's teardrop top is for printing only): a
+// cylinder along its direction in two halves, which meets the hub and the bore's circle in
+// B-spline edges (solid/hole_curve.h) and a keyway's floor, a flat or a nut pocket's faces in
+// circles; a pocket is a box of planes open to the hub's top face.
 //
 //   BrepResult r = build_brep(plan);  // r.brep, or r.refusal says why not (as build_solid)
 //   if (r.brep) write_step(*r.brep, "T5 pulley, 20 teeth", out);

@@ -5,8 +5,10 @@
 // From the bed up: the first flange (on the bed, so it needs no support), the toothed body, the
 // second flange, whose underside rises at 45 degrees from just inside the root circle to its
 // rim so that it prints without support, and the hub. A hub wider than what it stands on gets
-// the same 45-degree flare. The bore runs through everything; the set-screw hole is horizontal,
-// through the hub's wall on +X, with a teardrop top.
+// the same 45-degree flare (a hub as wide as the second flange stands on that flange's foot).
+// The bore (round, keyed or with a flat towards +Y) runs through everything; each set-screw
+// hole is horizontal, through the hub's wall (the first towards +Y), with a teardrop top, and
+// may pass through a captive nut's pocket open to the hub's top face.
 //
 //   SolidPlan plan;
 //   plan.dimensions = ...;      // da, df, br, rb, rt (drawing::pulley_dimensions)
@@ -40,8 +42,9 @@ struct SolidResult {
 // Refuses, with the reason: an outline that cannot be constructed, a fit that closes the tip or
 // floor roundings, a bore that leaves no material inside the root circle, a hub narrower than
 // the bore, a bore that leaves too little wall under the set screw, a set-screw hole as wide as
-// the bore or taller than the hub, a hub as wide as the flange it stands on, and numbers that
-// are not lengths, and a solid beyond the limits of solid/limits.h.
+// the bore or taller than the hub, numbers that are not lengths, a solid beyond the limits of
+// solid/limits.h, and what solid/screw_layout.h refuses of the keyway, the flat, the set
+// screws and their nuts: what lay_out_solid refuses.
 SolidResult build_solid(const SolidPlan& plan);
 
 }  // namespace tandrel::solid

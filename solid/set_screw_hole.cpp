@@ -12,8 +12,8 @@ namespace {
 // Columns closer than this (mm) are one column: no sliver of a strip between them.
 constexpr double column_gap = 5e-3;
 
-bool in_reach(const Direction& d, double cylinder_radius, double reach) {
-  return d.cos > 0 && std::fabs(cylinder_radius * d.sin) <= reach;
+bool in_reach(drawing::Point p, HoleFrame frame, double reach) {
+  return frame.along(p) > 0 && std::fabs(frame.across(p)) <= reach;
 }
 
 }  // namespace
@@ -58,47 +58,79 @@ HoleOutline teardrop(double radius, double center_z, double tolerance,
   return hole;
 }
 
-std::vector<double> columns_in_reach(const Directions& directions, double cylinder_radius,
+std::vector<double> columns_in_reach(const std::vector<drawing::Point>& points, HoleFrame frame,
                                      double hole_radius) {
-  std::vector<double> ys;
-  for (const Direction& d : directions) {
-    if (in_reach(d, cylinder_radius, hole_radius)) ys.push_back(cylinder_radius * d.sin);
+  std::vector<double> vs;
+  for (const drawing::Point& p : points) {
+    if (in_reach(p, frame, hole_radius)) vs.push_back(frame.across(p));
   }
-  return ys;
+  return vs;
 }
 
-HoleDirections with_hole_columns(const Directions& directions, double cylinder_radius,
-                                 const HoleOutline& hole) {
-  HoleDirections result;
-  for (const Direction& d : directions) {
-    if (!in_reach(d, cylinder_radius, hole.radius + column_gap)) result.directions.push_back(d);
+PiercedRing pierced(const std::vector<drawing::Point>& points, const std::vector<Hole>& holes,
+                    const std::function<drawing::Point(size_t, double)>& on_wall) {
+  struct Entry {
+    double angle;
+    drawing::Point point;
+    size_t hole;
+    size_t column;
+  };
+  constexpr size_t none = static_cast<size_t>(-1);
+  std::vector<Entry> entries;
+  for (const drawing::Point& p : points) {
+    bool kept = true;
+    for (const Hole& hole : holes) {
+      kept = kept && !in_reach(p, hole.frame, hole.outline.radius + column_gap);
+    }
+    if (kept) entries.push_back({std::atan2(p.y, p.x), p, none, 0});
   }
-  Directions columns;
-  for (double y : hole.y) {
-    const double s = y / cylinder_radius;
-    const double c = drawing::square_root((1 - s) * (1 + s));
-    columns.push_back({c, s, std::atan2(s, c)});
+  for (size_t h = 0; h < holes.size(); ++h) {
+    const std::vector<double>& vs = holes[h].outline.y;
+    for (size_t k = 0; k < vs.size(); ++k) {
+      const drawing::Point p = on_wall(h, vs[k]);
+      entries.push_back({std::atan2(p.y, p.x), p, h, k});
+    }
   }
-  const auto at =
-      std::lower_bound(result.directions.begin(), result.directions.end(), columns.front().angle,
-                       [](const Direction& d, double angle) { return d.angle < angle; });
-  result.first = static_cast<size_t>(at - result.directions.begin());
-  result.directions.insert(at, columns.begin(), columns.end());
-  return result;
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.angle < b.angle; });
+  PiercedRing ring;
+  ring.first.assign(holes.size(), 0);
+  for (const Entry& e : entries) {
+    if (e.hole != none && e.column == 0) ring.first[e.hole] = ring.points.size();
+    ring.points.push_back(e.point);
+  }
+  return ring;
 }
 
-HoleEdge pierced_wall(Mesh& mesh, const Ring& lower, const Ring& upper, double radius,
-                      const HoleDirections& directions, const HoleOutline& hole, bool outward) {
+PiercedRing pierced_face(const Hole& hole, double u, double half_width) {
+  PiercedRing ring;
+  ring.points.push_back(hole.frame.at(u, -half_width));
+  for (const double v : hole.outline.y) ring.points.push_back(hole.frame.at(u, v));
+  ring.points.push_back(hole.frame.at(u, half_width));
+  ring.first = {1};
+  return ring;
+}
+
+std::vector<HoleEdge> pierced_wall(Mesh& mesh, const Ring& lower, const Ring& upper,
+                                   const PiercedRing& ring, const std::vector<Hole>& holes,
+                                   bool outward, bool closed) {
   const size_t n = lower.ids.size();
-  const size_t columns = hole.y.size();
-  HoleEdge edge;
-  for (size_t k = 0; k < columns; ++k) {
-    const Direction& d = directions.directions[directions.first + k];
-    const double x = radius * d.cos;
-    const double y = radius * d.sin;
-    edge.bottom.push_back(mesh.add({x, y, hole.bottom[k]}));
-    edge.top.push_back(k == 0 || k + 1 == columns ? edge.bottom.back()
-                                                  : mesh.add({x, y, hole.top[k]}));
+  // Which hole's column each point is, and which column.
+  std::vector<std::ptrdiff_t> hole_at(n, -1), column_at(n, -1);
+  std::vector<HoleEdge> edges(holes.size());
+  for (size_t h = 0; h < holes.size(); ++h) {
+    const HoleOutline& hole = holes[h].outline;
+    const size_t columns = hole.y.size();
+    HoleEdge& edge = edges[h];
+    for (size_t k = 0; k < columns; ++k) {
+      const size_t i = (ring.first[h] + k) % n;
+      hole_at[i] = static_cast<std::ptrdiff_t>(h);
+      column_at[i] = static_cast<std::ptrdiff_t>(k);
+      const drawing::Point p = ring.points[i];
+      edge.bottom.push_back(mesh.add({p.x, p.y, hole.bottom[k]}));
+      edge.top.push_back(k == 0 || k + 1 == columns ? edge.bottom.back()
+                                                    : mesh.add({p.x, p.y, hole.top[k]}));
+    }
   }
   const auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     if (outward) {
@@ -107,28 +139,40 @@ HoleEdge pierced_wall(Mesh& mesh, const Ring& lower, const Ring& upper, double r
       mesh.add(a, c, b);
     }
   };
-  const auto column_of = [&](size_t i) -> std::ptrdiff_t {
-    const size_t k = (i + n - directions.first) % n;
-    return k < columns ? static_cast<std::ptrdiff_t>(k) : -1;
+  // The vertex where a hole's end column meets the strip's edge at point i, if it does.
+  const auto end_at = [&](size_t i) -> std::ptrdiff_t {
+    if (hole_at[i] < 0) return -1;
+    const HoleEdge& edge = edges[static_cast<size_t>(hole_at[i])];
+    const auto k = static_cast<size_t>(column_at[i]);
+    return k == 0 || k + 1 == edge.bottom.size() ? static_cast<std::ptrdiff_t>(edge.bottom[k]) : -1;
   };
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
     const size_t j = (i + 1) % n;
-    const std::ptrdiff_t ki = column_of(i), kj = column_of(j);
     const std::uint32_t lo_i = lower.ids[i], lo_j = lower.ids[j];
     const std::uint32_t hi_i = upper.ids[i], hi_j = upper.ids[j];
-    if (ki >= 0 && kj >= 0) {
-      const auto a = static_cast<size_t>(ki), b = static_cast<size_t>(kj);
+    if (hole_at[i] >= 0 && hole_at[i] == hole_at[j] && column_at[j] == column_at[i] + 1) {
+      const HoleEdge& edge = edges[static_cast<size_t>(hole_at[i])];
+      const auto a = static_cast<size_t>(column_at[i]), b = static_cast<size_t>(column_at[j]);
       emit(lo_i, lo_j, edge.bottom[b]);
       emit(lo_i, edge.bottom[b], edge.bottom[a]);
       emit(edge.top[a], edge.top[b], hi_j);
       emit(edge.top[a], hi_j, hi_i);
-    } else if (ki >= 0) {  // the hole's right end on the left edge of the strip
-      const std::uint32_t mid = edge.bottom[static_cast<size_t>(ki)];
+      continue;
+    }
+    const std::ptrdiff_t end_i = end_at(i), end_j = end_at(j);
+    if (end_i >= 0) {  // a hole's right end on the strip's left edge (and maybe one on its right)
+      const auto mid = static_cast<std::uint32_t>(end_i);
       emit(mid, lo_i, lo_j);
-      emit(mid, lo_j, hi_j);
+      if (end_j >= 0) {
+        const auto other = static_cast<std::uint32_t>(end_j);
+        emit(mid, lo_j, other);
+        emit(mid, other, hi_j);
+      } else {
+        emit(mid, lo_j, hi_j);
+      }
       emit(mid, hi_j, hi_i);
-    } else if (kj >= 0) {  // the hole's left end on the right edge
-      const std::uint32_t mid = edge.bottom[static_cast<size_t>(kj)];
+    } else if (end_j >= 0) {  // a hole's left end on the right edge
+      const auto mid = static_cast<std::uint32_t>(end_j);
       emit(mid, hi_j, hi_i);
       emit(mid, hi_i, lo_i);
       emit(mid, lo_i, lo_j);
@@ -137,14 +181,15 @@ HoleEdge pierced_wall(Mesh& mesh, const Ring& lower, const Ring& upper, double r
       emit(lo_i, hi_j, hi_i);
     }
   }
-  return edge;
+  return edges;
 }
 
-void hole_wall(Mesh& mesh, const HoleEdge& hub, const HoleEdge& bore) {
-  // Around the outline counterclockwise seen from +X: the bottom left to right, the top back.
+void hole_wall(Mesh& mesh, const HoleEdge& outer, const HoleEdge& inner) {
+  // Around the outline counterclockwise seen from outside along U: the bottom left to right,
+  // the top back.
   std::vector<size_t> loop;
   std::vector<bool> on_top;
-  const size_t columns = hub.bottom.size();
+  const size_t columns = outer.bottom.size();
   for (size_t k = 0; k < columns; ++k) {
     loop.push_back(k);
     on_top.push_back(false);
@@ -158,7 +203,7 @@ void hole_wall(Mesh& mesh, const HoleEdge& hub, const HoleEdge& bore) {
     const auto at = [&](const HoleEdge& e, size_t index) {
       return on_top[index] ? e.top[loop[index]] : e.bottom[loop[index]];
     };
-    mesh.add(at(hub, i), at(hub, j), at(bore, j), at(bore, i));
+    mesh.add(at(outer, i), at(outer, j), at(inner, j), at(inner, i));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/kerf.h"
 #include "drawing/number_text.h"
 #include "solid/limits.h"
+#include "solid/screw_layout.h"
 
 namespace tandrel::solid {
 namespace {
@@ -88,14 +89,12 @@ double shortest_hub(const SolidPlan& s, const Layout& at) {
   return s.set_screw_hole > 0 ? up_to_places(flare + hole_needs(at)) : places_above(flare);
 }
 
-// The widest hub the rest of the solid allows: narrower than a second flange it stands on, or,
-// standing on the body, with its flare short enough to leave the straight hub the set-screw
-// hole needs; and no wider than the largest solid.
+// The widest hub the rest of the solid allows: with its flare (from the body, or a second
+// flange's foot) short enough to leave the straight hub the set-screw hole needs; and no wider
+// than the largest solid.
 double widest_hub(const SolidPlan& s, const Layout& at) {
   double widest = largest_solid;
-  if (s.flanges.count == 2) {
-    widest = std::min(widest, places_below(s.flanges.diameter));
-  } else if (s.hub) {
+  if (s.hub) {
     const double straight = s.set_screw_hole > 0 ? hole_needs(at) : 0;
     widest = std::min(widest, places_below(2 * (at.flange_foot + s.hub->length - straight)));
   }
@@ -106,20 +105,22 @@ double widest_hub(const SolidPlan& s, const Layout& at) {
 // leave it one.
 Message set_screw_wall_remedy(const SolidPlan& s, const Layout& at) {
   const double thread = s.set_screw_thread, hub = s.hub->diameter;
+  const double key = 2 * s.key_depth;  // a keyway under the screw takes its depth off the wall
   std::vector<Message> remedies;
   // The bore stays inside the root circle and wider than the hole (see check_layout, check_hub).
   const double largest_bore =
-      std::min(down_to_places(hub - 2 * thread), places_below(2 * at.flange_foot - s.fit));
+      std::min(down_to_places(hub - 2 * thread - key), places_below(2 * at.flange_foot - s.fit));
   if (largest_bore > 2 * at.hole - s.fit + 0.02 + decimal_slack) {
     remedies.push_back({MessageId::a_bore_up_to, {places_text(largest_bore)}});
   }
-  const double smallest_hub = up_to_places(s.bore + 2 * thread);
-  if (smallest_hub <= widest_hub(s, at)) {
+  // A wider hub helps only where the hole fits the bore (see check_hub).
+  const double smallest_hub = up_to_places(s.bore + 2 * thread + key);
+  if (smallest_hub <= widest_hub(s, at) && at.hole < at.bore - 0.01) {
     remedies.push_back({MessageId::a_hub_of_or_more, {places_text(smallest_hub)}});
   }
   // A thinner thread's tap drill is smaller still, so the bore stays wider than its hole.
   for (int thinner = s.set_screw_thread - 1; thinner >= smallest_set_screw; --thinner) {
-    if (thinner <= (hub - s.bore) / 2 + decimal_slack) {
+    if (thinner <= (hub - s.bore - key) / 2 + decimal_slack) {
       remedies.push_back({MessageId::a_set_screw_of, {std::to_string(thinner)}});
       break;
     }
@@ -142,12 +143,6 @@ std::optional<Refusal> check_hub(const SolidPlan& s, const Layout& at) {
                    MessageId::give_wider_hub_or_smaller_bore,
                    Input::hub};
   }
-  if (s.flanges.count == 2 && !(hub < s.flanges.diameter)) {
-    return Refusal{
-        {MessageId::hub_as_wide_as_flange, {number_text(hub), places_text(s.flanges.diameter)}},
-        {MessageId::give_hub_up_to_or_one_flange, {places_text(places_below(s.flanges.diameter))}},
-        Input::hub};
-  }
   if (!(at.hub_cylinder < at.z.top)) {
     const double widest = widest_hub(s, at);
     const std::string shortest = places_text(shortest_hub(s, at));
@@ -159,7 +154,7 @@ std::optional<Refusal> check_hub(const SolidPlan& s, const Layout& at) {
                    Input::hub};
   }
   if (s.set_screw_hole == 0) return std::nullopt;
-  const double wall = (hub - bore) / 2;
+  const double wall = (hub - bore) / 2 - s.key_depth;
   if (wall < s.set_screw_thread - decimal_slack) {
     return Refusal{{MessageId::wall_under_set_screw,
                     {number_text(bore), places_text(wall), std::to_string(s.set_screw_thread),
@@ -198,14 +193,15 @@ Layout place(const SolidPlan& s) {
   at.z.body_bottom = s.flanges.count > 0 ? s.flanges.thickness : 0;
   at.z.body_top = at.z.body_bottom + s.face_width;
   at.z.flange_top = at.z.body_top;
-  if (s.flanges.count == 2) {
+  at.hub = s.hub ? s.hub->diameter / 2 : 0;
+  at.second_flange = s.flanges.count == 2 && !(s.hub && at.hub >= at.flange);
+  if (at.second_flange) {
     at.z.flange_top += at.flange - at.flange_foot + s.flanges.thickness;
   }
   at.z.top = at.z.flange_top;
   at.hub_bottom = at.z.flange_top;
   if (!s.hub) return at;
-  at.hub = s.hub->diameter / 2;
-  const bool flared = s.flanges.count < 2 && at.hub > at.flange_foot;
+  const bool flared = !at.second_flange && at.hub > at.flange_foot;
   at.hub_cylinder = at.hub_bottom + (flared ? at.hub - at.flange_foot : 0);
   at.z.top = at.hub_bottom + s.hub->length;
   // The hole centred on the straight hub, the teardrop's apex counted in.
@@ -302,6 +298,7 @@ std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out) {
   if (auto refusal = check_fit(plan)) return refusal;
   laid_out.at = place(plan);
   if (auto refusal = check_layout(plan, laid_out.at)) return refusal;
+  if (auto refusal = lay_out_screws(plan, laid_out.at)) return refusal;
   const drawing::Contour& exact = outline.outline->contour;
   laid_out.outline = plan.fit != 0 ? drawing::offset_contour(exact, -plan.fit / 2) : exact;
   laid_out.points = faceted(laid_out.outline, plan.tolerance);

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "calc/answer.h"
+#include "drawing/bore_shape.h"
 #include "drawing/pulley_outline.h"
+#include "drawing/set_screws.h"
+#include "solid/bore_cut.h"
+#include "solid/nut_pocket.h"
 
 namespace tandrel::solid {
 
@@ -36,6 +40,14 @@ struct SolidPlan {
   // `fit`, every groove flank and floor moves fit/2 into the material.
   double fit = 0;
   double tolerance = 0.01;  // the largest distance between a true arc and its facets
+  // The bore's hub keyway (its DIN 6885-1 key's b and t2) or D-flat (from the flat to the far
+  // side), before the fit; 0 for none. Both face +Y.
+  double key_width = 0;
+  double key_depth = 0;
+  double flat = 0;
+  int set_screws = 1;  // how many holes round the hub (drawing/set_screws.h), with a hole
+  bool nuts = false;   // a captive nut's pocket for each, open to the hub's top face
+  double min_wall = drawing::default_min_wall;  // the wall a nut pocket's remedy keeps
 };
 
 // Where the parts of the solid lie, for a report and for tests.
@@ -45,6 +57,14 @@ struct SolidHeights {
   double flange_top = 0;   // the top of the second flange (its rim), or body_top
   double top = 0;          // the whole solid's height
   double set_screw_z = 0;  // the hole's centre
+};
+
+// One set screw's hole, and its nut's pocket: along `direction` from the axis, at set_screw_z.
+struct ScrewPlace {
+  drawing::SetScrewDirection direction;
+  bool over_cut = false;  // over the keyway's floor or the flat, which it meets; else the circle
+  double reach = 0;       // how far the bore reaches towards it
+  std::optional<NutPocket> nut;
 };
 
 // The radii and heights every part is placed by.
@@ -59,6 +79,11 @@ struct Layout {
   SolidHeights z;
   double hub_bottom = 0;    // what the hub stands on
   double hub_cylinder = 0;  // where its flare ends
+  // A hub as wide as the second flange stands on that flange's 45-degree foot, which then
+  // flares on up to the hub: there is no second flange's rim of its own.
+  bool second_flange = false;
+  BoreCut cut;  // the bore as printed
+  std::vector<ScrewPlace> screws;
 };
 
 // The plan checked and laid out: the radii and heights, the outline moved by the fit, and that
@@ -72,8 +97,9 @@ struct LaidOut {
 // Refuses, with the reason: an outline that cannot be constructed, a fit that closes the tip or
 // floor roundings, a bore that leaves no material inside the root circle, a hub narrower than
 // the bore, a bore that leaves too little wall under the set screw, a set-screw hole as wide as
-// the bore or taller than the hub, a hub as wide as the flange it stands on, grooves that lean
-// past the axis, numbers that are not lengths, and a solid beyond the limits of solid/limits.h.
+// the bore or taller than the hub, grooves that lean past the axis, numbers that are not
+// lengths, a solid beyond the limits of solid/limits.h, and what solid/screw_layout.h refuses
+// of the keyway, the flat, the set screws and their nuts.
 std::optional<Refusal> lay_out_solid(const SolidPlan& plan, LaidOut& laid_out);
 
 // The solid's size and the room its parts leave, worked out from the plan without building it:

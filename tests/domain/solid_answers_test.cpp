@@ -70,7 +70,10 @@ TEST(PrintedPulley, RefusesWithWhatItConcernsAndARemedy) {
       {"T5", 10, wide_bore, Input::bore, Refused::cannot_exist, "give a bore up to"},
       {"T5", 20, tip_fit, Input::fit, Refused::cannot_exist, "give a fit from"},
       {"T2.5", 1, {}, Input::teeth, Refused::cannot_exist, "choose another tooth count"},
-      {"T5", 20, huge_bore, Input::bore, Refused::beyond_limit, ""},
+      // A value beyond the largest solid concerns its own input; the whole solid too large,
+      // the size.
+      {"T5", 20, huge_bore, Input::bore, Refused::beyond_limit, "give a bore up to"},
+      {"T5", 10000, {}, Input::size, Refused::cannot_exist, "give at most 1254 teeth"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.teeth));

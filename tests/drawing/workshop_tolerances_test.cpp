@@ -46,7 +46,7 @@ TEST(WorkshopTolerances, Refusals) {
   ASSERT_FALSE(large);
   EXPECT_EQ(english(large.refusal()),
             "ISO 286 limits are tabulated here up to 500 mm, not for a bore of 500.5 mm: give a "
-            "bore of at most 500 mm");
+            "bore up to 500 mm");
   EXPECT_FALSE(workshop_tolerances(std::nan(""), std::nullopt, 10));
   EXPECT_FALSE(workshop_tolerances(20, std::nullopt, 0));
 }

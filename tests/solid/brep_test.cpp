@@ -186,7 +186,7 @@ TEST(StepFile, TheSameBytesOnEverySystem) {
   EXPECT_EQ(file, again);
   // Written on Linux; the Windows build, run under Wine, must write the very same file. When
   // the solid is meant to change, take the new figure from this message.
-  EXPECT_EQ(fingerprint(file), 10448275431624059263u) << "size " << file.size();
+  EXPECT_EQ(fingerprint(file), 3728960780669414448u) << "size " << file.size();
 }
 
 }  // namespace

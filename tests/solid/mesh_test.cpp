@@ -66,32 +66,81 @@ double area(const Mesh& mesh, const Triangle& t) {
   return std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
 }
 
+// Every edge shared by two triangles running it in opposite directions, the Euler
+// characteristic of `genus` handles, no triangle without area, facing outward.
+void expect_closed_two_manifold(const Mesh& mesh, long genus) {
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> directed;
+  for (const Triangle& t : mesh.triangles) {
+    for (int k = 0; k < 3; ++k) ++directed[{t[k], t[(k + 1) % 3]}];
+  }
+  size_t bad = 0;
+  for (const auto& [edge, count] : directed) {
+    const auto back = directed.find({edge.second, edge.first});
+    if (count != 1 || back == directed.end() || back->second != 1) ++bad;
+  }
+  EXPECT_EQ(bad, 0u) << "edges not shared by exactly two triangles in opposite directions";
+  const auto edges = static_cast<long>(directed.size() / 2);
+  const long euler =
+      static_cast<long>(mesh.vertices.size()) - edges + static_cast<long>(mesh.triangles.size());
+  EXPECT_EQ(euler, 2 - 2 * genus);
+  double smallest = 1e300;
+  for (const Triangle& t : mesh.triangles) smallest = std::min(smallest, area(mesh, t));
+  EXPECT_GT(smallest, 1e-9) << "a triangle without area";
+  EXPECT_GT(signed_volume(mesh), 0);
+}
+
 TEST(Solid, ClosedTwoManifoldFacingOutward) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name_of(c));
     const SolidResult result = build(c);
     ASSERT_TRUE(result.solid) << english(result.refusal);
-    const Mesh& mesh = result.solid->mesh;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> directed;
-    for (const Triangle& t : mesh.triangles) {
-      for (int k = 0; k < 3; ++k) ++directed[{t[k], t[(k + 1) % 3]}];
-    }
-    size_t bad = 0;
-    for (const auto& [edge, count] : directed) {
-      const auto back = directed.find({edge.second, edge.first});
-      if (count != 1 || back == directed.end() || back->second != 1) ++bad;
-    }
-    EXPECT_EQ(bad, 0u) << "edges not shared by exactly two triangles in opposite directions";
-    const auto edges = static_cast<long>(directed.size() / 2);
-    const long euler =
-        static_cast<long>(mesh.vertices.size()) - edges + static_cast<long>(mesh.triangles.size());
     // A ring (the bore) has genus 1; the set-screw hole joins the hub's outside to the bore.
-    const long genus = 1 + (c.hub && c.set_screw ? 1 : 0);
-    EXPECT_EQ(euler, 2 - 2 * genus);
-    double smallest = 1e300;
-    for (const Triangle& t : mesh.triangles) smallest = std::min(smallest, area(mesh, t));
-    EXPECT_GT(smallest, 1e-9) << "a triangle without area";
-    EXPECT_GT(signed_volume(mesh), 0);
+    expect_closed_two_manifold(result.solid->mesh, 1 + (c.hub && c.set_screw ? 1 : 0));
+  }
+}
+
+// Keyed and flat bores, one to three set screws, captive nuts: each hole joins the bore to the
+// hub's outside, and a nut's pocket, open to the top face, splits it into two handles.
+TEST(Solid, HubFixingClosedTwoManifold) {
+  struct Fixing {
+    const char* profile;
+    int teeth;
+    int flanges;
+    double bore;
+    double key_width, key_depth, flat;
+    int screws;
+    bool nuts;
+    Hub hub;
+    double fit;
+  };
+  const Fixing fixings[] = {
+      {"T5", 30, 2, 10, 3, 1.4, 0, 2, true, {24, 14}, 0},
+      {"T5", 30, 2, 10, 3, 1.4, 0, 1, false, {20, 10}, 0.2},
+      {"T5", 20, 2, 5, 0, 0, 4.5, 1, true, {16, 12}, 0},
+      {"T5", 40, 0, 6, 0, 0, 5.5, 2, false, {16, 12}, -0.1},
+      {"T5", 30, 2, 8, 0, 0, 0, 3, true, {20, 14}, 0},
+      {"T10", 30, 1, 12, 4, 1.8, 0, 3, true, {34, 16}, 0},
+      {"T2.5", 10, 2, 5, 0, 0, 0, 2, false, {11, 8}, 0},  // the hub on the flange's foot
+  };
+  for (const Fixing& f : fixings) {
+    SCOPED_TRACE(std::string(f.profile) + " " + std::to_string(f.teeth) + " bore " +
+                 std::to_string(f.bore) + " screws " + std::to_string(f.screws));
+    PulleyOptions options;
+    options.flanges = f.flanges;
+    options.bore = f.bore;
+    options.hub_size = f.hub;
+    options.set_screws = f.screws;
+    options.nuts = f.nuts;
+    options.fit = f.fit;
+    const Profile& profile = *find_profile(f.profile);
+    PlanResult plan = printed_pulley_plan(profile, f.teeth, std::to_string(f.teeth), options);
+    ASSERT_TRUE(plan.plan) << english(plan.refusal);
+    plan.plan->key_width = f.key_width;
+    plan.plan->key_depth = f.key_depth;
+    plan.plan->flat = f.flat;
+    const SolidResult result = build_solid(*plan.plan);
+    ASSERT_TRUE(result.solid) << english(result.refusal);
+    expect_closed_two_manifold(result.solid->mesh, 1 + f.screws * (f.nuts ? 2 : 1));
   }
 }
 

@@ -114,9 +114,6 @@ class Expected:
         self.foot = self.root - rb
         height, thickness = FLANGE[profile]
         self.flange = da / 2 + height
-        default_bore, wall, length, default_screw = HUB[profile]
-        bore = default_bore if bore is None else bore
-        self.bore = (bore + fit) / 2
         self.face = FACE[profile]
         self.body_bottom = thickness if flanges else 0
         self.body_top = self.body_bottom + self.face
@@ -124,7 +121,12 @@ class Expected:
         volume = outline_area(self.outline) * self.face
         if flanges:
             volume += math.pi * self.flange ** 2 * thickness
-        if flanges == 2:
+        default_bore, wall, length, default_screw = HUB[profile]
+        bore = default_bore if bore is None else bore
+        self.bore = (bore + fit) / 2
+        # A hub as wide as the second flange stands on that flange's 45-degree foot.
+        second = flanges == 2 and not (hub and bore / 2 + wall >= self.flange)
+        if second:
             rise = self.flange - self.foot
             volume += frustum(self.foot, self.flange, rise) + math.pi * self.flange ** 2 * thickness
             self.top += rise + thickness
@@ -132,7 +134,7 @@ class Expected:
         if hub:
             self.hub = bore / 2 + wall
             bottom = self.top
-            flare = self.hub - self.foot if flanges < 2 and self.hub > self.foot else 0
+            flare = self.hub - self.foot if not second and self.hub > self.foot else 0
             if flare:
                 volume += frustum(self.foot, self.hub, flare)
             volume += math.pi * self.hub ** 2 * (length - flare)
@@ -141,8 +143,6 @@ class Expected:
             if screw:
                 hole = (TAP_DRILL[screw] + fit) / 2
                 volume -= self.hole_volume(hole)
-                centre = (bottom + flare + self.top) / 2 - hole * (math.sqrt(2) - 1) / 2
-                self.hole_range = (centre - hole, centre + hole * math.sqrt(2))
         volume -= math.pi * self.bore ** 2 * self.top
         self.volume = volume
 
@@ -187,7 +187,11 @@ def check_geometry(name, triangles, expected, tolerance, rounding):
     grooves = sum(1 for (_, low), (_, before) in zip(ring, ring[-1:] + ring[:-1])
                   if low and not before)
     check(grooves == expected.teeth, f"{name}: {grooves} grooves, expected {expected.teeth}")
-    # Faces looking down more steeply than 45 degrees lie on the bed.
+    check_no_overhang(name, triangles, rounding)
+
+
+def check_no_overhang(name, triangles, rounding):
+    """Faces looking down more steeply than 45 degrees lie on the bed: no support needed."""
     for a, b, c in triangles:
         n = cross(sub(b, a), sub(c, a))
         length = math.hypot(*n)
@@ -222,6 +226,7 @@ GEOMETRY_CASES = [
     ("T2.5", 10, [], {}),
     ("T5", 20, ["--fit", "0.2"], {"fit": 0.2}),
     ("T5", 10, ["--flanges", "1"], {"flanges": 1}),  # the hub flares out over the teeth
+    ("T2.5", 10, ["--bore", "5"], {"bore": 5}),  # the hub stands on the second flange's foot
     ("T5", 21, ["--flanges", "0", "--fit", "-0.2"], {"flanges": 0, "fit": -0.2}),
     ("T10", 12, ["--flanges", "1", "--set-screw", "none"], {"flanges": 1, "screw": 0}),
     ("T10", 40, ["--no-hub", "--bore", "20"], {"hub": False, "bore": 20}),
@@ -252,6 +257,51 @@ def case_geometry_and_admesh(program, work):
             os.remove(path)
 
 
+# How the hub holds the shaft: keyways, flats, set screws round the hub, captive nuts; on two
+# flanges, one (the hub on the body) and none. Each row: the request and how its volume stands
+# to the same part with a plain round bore and no nuts ("<": the keyway or pockets take
+# material away, ">": a flat leaves more).
+HUB_FIXING = [
+    (["--bore", "10", "--key", "--set-screws", "2", "--nut", "--hub", "24:14", "T5", "30"], "<"),
+    (["--bore", "5", "--flat", "4.5", "--hub", "16:12", "T5", "20"], ">"),
+    (["--bore", "8", "--set-screws", "3", "--nut", "--hub", "20:14", "--fit", "0.2", "T5", "30"],
+     "<"),
+    (["--bore", "12", "--key", "--set-screws", "3", "--flanges", "1", "T10", "30"], "<"),
+    (["--bore", "6", "--flat", "5.5", "--set-screws", "2", "--flanges", "0", "T5", "40"], ">"),
+]
+
+
+def plain_bore(args):
+    """`args` without the keyway, the flat and the nuts."""
+    plain, skip = [], False
+    for arg in args:
+        if skip:
+            skip = False
+        elif arg == "--flat":
+            skip = True
+        elif arg not in ("--key", "--nut"):
+            plain.append(arg)
+    return plain
+
+
+def case_hub_fixing_admesh(program, work):
+    for args, relation in HUB_FIXING:
+        volumes = []
+        for request in (args, plain_bore(args)):
+            out, _ = solid(program, work, "part.stl", request)
+            check(out.decode().startswith("wrote part.stl: "), f"{request}: {out}")
+            path = os.path.join(work, "part.stl")
+            admesh(path)
+            _, triangles = read_stl(path)
+            check_no_overhang(f"{request}", triangles, 1e-3)
+            volumes.append(volume_and_area(triangles)[0])
+            os.remove(path)
+        fixed, plain = volumes
+        check(fixed > 0 and abs(fixed / plain - 1) < 0.05 and
+              (fixed < plain if relation == "<" else fixed > plain),
+              f"{args}: volume {fixed}, the plain bore's {plain}, expected {relation}")
+
+
 def slice_quietly(path, work):
     gcode = path + ".gcode"
     result = subprocess.run(["prusa-slicer", "--export-gcode", path, "--output", gcode],
@@ -271,6 +321,10 @@ def case_prusa_slicer(program, work):
     for name in ("slice.stl", "slice.3mf"):
         solid(program, work, name, ["--fit", "0.2", "T2.5", "12"])
         slice_quietly(os.path.join(work, name), work)
+    # A keyed bore, two set screws and their nuts' pockets.
+    solid(program, work, "keyed.3mf", ["--bore", "8.01", "--key", "--set-screws", "2", "--nut",
+                                       "--hub", "22:12", "--tolerance", "0.05", "T5", "16"])
+    slice_quietly(os.path.join(work, "keyed.3mf"), work)
 
 
 def case_openscad_union(program, work):
@@ -279,7 +333,9 @@ def case_openscad_union(program, work):
         return
     # Small pulleys and a coarse tolerance keep CGAL's exact arithmetic quick.
     for args in (["--tolerance", "0.05", "T2.5", "10"],
-                 ["--tolerance", "0.05", "--flanges", "0", "--no-hub", "T5", "12"]):
+                 ["--tolerance", "0.05", "--flanges", "0", "--no-hub", "T5", "12"],
+                 ["--tolerance", "0.05", "--bore", "8.01", "--key", "--set-screws", "2", "--nut",
+                  "--hub", "22:12", "T5", "16"]):
         solid(program, work, "part.stl", args)
         with open(os.path.join(work, "union.scad"), "w") as f:
             f.write('union() { import("part.stl"); translate([0, 0, -1]) cube([4, 4, 4]); }\n')
@@ -304,9 +360,14 @@ def case_freecad_step(program, work):
     if not shutil.which("freecadcmd"):
         print("SKIP: freecadcmd is not installed")
         return
+    keyed = ["--bore", "10", "--key", "--set-screws", "2", "--nut", "--hub", "24:14", "T5", "30"]
+    solid(program, work, "fine.stl", ["--tolerance", "0.001"] + keyed)
+    fine = volume_and_area(read_stl(os.path.join(work, "fine.stl"))[1])[0]
+    os.remove(os.path.join(work, "fine.stl"))
     requests = [(["--flanges", "0", "--no-hub", "T10", "40"], Expected(
-                    program, work, "T10", 40, flanges=0, hub=False), 1e-6),
-                (["T5", "20"], Expected(program, work, "T5", 20), 2e-3)]
+                    program, work, "T10", 40, flanges=0, hub=False).volume, 1e-6),
+                (["T5", "20"], Expected(program, work, "T5", 20).volume, 2e-3),
+                (keyed, fine, 2e-3)]
     paths = []
     for i, (args, _, _) in enumerate(requests):
         paths.append(os.path.join(work, f"part{i}.step"))
@@ -325,8 +386,8 @@ def case_freecad_step(program, work):
         check(valid == "True" and solids == "1" and shells == "1",
               f"{path}: valid {valid}, {solids} solids, {shells} shells")
         # The round hole against the teardrop of the exact printed part: 0.2 % covers it.
-        check(abs(float(volume) / expected.volume - 1) < within,
-              f"{path}: volume {volume}, the exact part's {expected.volume}")
+        check(abs(float(volume) / expected - 1) < within,
+              f"{path}: volume {volume}, the exact part's {expected}")
 
 
 def case_refusals(program, work):
@@ -340,7 +401,20 @@ def case_refusals(program, work):
         (out + ["--fit", "1.2", "T5", "20"], 1, "closes the tip roundings"),
         (out + ["--bore", "12", "T5", "10"], 1, "no material inside the root circle"),
         (out + ["--hub", "13:3", "T5", "20"], 1, "too short for the set-screw hole"),
-        (out + ["--hub", "40:10", "T5", "20"], 1, "as wide as the flange"),
+        (out + ["--bore", "8", "--key", "T5", "30"], 1, "not narrower than the keyway (2 mm)"),
+        (out + ["--bore", "5", "--key", "T5", "20"], 1, "no key for a bore of 5 mm"),
+        (out + ["--bore", "5", "--flat", "2", "T5", "20"], 1, "passes the bore's axis"),
+        (out + ["--nut", "T2.5", "10"], 1, "does not fit between the bore and the hub's outside"),
+        (out + ["--bore", "5", "--flat", "4.5", "--set-screws", "2", "--nut", "--hub", "13:12",
+                "T5", "20"], 1, "the pockets of 2 M3 nuts meet in the hub"),
+        (out + ["--bore", "5", "--flat", "3", "--set-screws", "2", "T5", "20"], 1,
+         "2 set-screw holes of 2.5 mm meet one another or the keyway or flat"),
+        (out + ["--nut", "--hub", "13:5", "T5", "20"], 1, "reaches below the straight hub"),
+        (out + ["--key", "--flat", "4.5", "T5", "20"], 2, "given together: give one of them"),
+        (out + ["--set-screws", "4", "T5", "20"], 2, "give 0 to 3 set screws"),
+        (out + ["--nut", "--no-hub", "T5", "20"], 2, "a set screw needs a hub"),
+        (out + ["--nut", "--set-screw", "none", "T5", "20"], 2, "or no nut"),
+        (out + ["--min-wall", "x", "T5", "20"], 2, "not a number"),
         (out + ["--bore", "2", "--hub", "9:10", "T5", "20"], 1, "as wide as the bore"),
         (out + ["--flanges", "3", "T5", "20"], 2, "give 0, 1 or 2"),
         (out + ["--set-screw", "M6", "T5", "20"], 2, "give M3, M4, M5 or none"),
@@ -365,6 +439,7 @@ def case_refusals(program, work):
             (step + ["--flanges", "2", "T2.5", "9"], 1, "cannot build T2.5 with 9 teeth"),
             (step + ["--fit", "1.2", "T5", "20"], 1, "closes the tip roundings"),
             (step + ["--hub", "13:3", "T5", "20"], 1, "too short for the set-screw hole"),
+            (step + ["--bore", "8", "--key", "T5", "30"], 1, "not narrower than the keyway"),
             (step + ["T5", "0"], 2, "below 1"),
             (["solid", "-o", "missing/x.STP", "T5", "20"], 3, "check that the folder exists")]:
         expect_refusal(program, work, args, status, message, "old.step")
@@ -456,6 +531,35 @@ HOSTILE = [
     (["--set-screw", "M4", "T2.5", "10"], [
         (1, f"which needs 4 mm: give an M{NUMBER} set screw or none",
          lambda a, v: with_option(a, "--set-screw", f"M{v}"))]),
+    (["--set-screw", "M4", "--bore", "4", "T2.5", "12"], [  # standing on the flange's foot
+        (1, f"which needs 4 mm: give a hub of {NUMBER} mm or more, an M3 set screw or none",
+         lambda a, v: with_option(a, "--hub", f"{v}:10"))]),
+    # How the hub holds the shaft: each refusal's value taken in turn builds the part.
+    (["--bore", "8", "--key", "T5", "30"], [
+        (1, f"not narrower than the keyway \\(2 mm\\): give a keyed bore of {NUMBER} mm or more",
+         lambda a, v: with_option(a, "--bore", v)),
+        (1, f"under the M3 set screw, which needs 3 mm: give a bore up to 7.21 mm, a hub of "
+            f"{NUMBER} mm or more", lambda a, v: with_option(a, "--hub", f"{v}:10"))]),
+    (["--nut", "T2.5", "10"], [
+        (1, f"does not fit between the bore and the hub's outside: give a hub of {NUMBER} mm",
+         lambda a, v: with_option(a, "--hub", f"{v}:8")),
+        (1, f"which needs 4.02 mm of straight hub: give a hub {NUMBER} mm long or more",
+         lambda a, v: with_option(a, "--hub", f"{a[a.index('--hub') + 1].split(':')[0]}:{v}")),
+        (1, f"reaches below the straight hub, which it needs 6.53 mm long: give a hub {NUMBER} mm "
+            "long or more",
+         lambda a, v: with_option(a, "--hub", f"{a[a.index('--hub') + 1].split(':')[0]}:{v}"))]),
+    (["--bore", "5", "--flat", "4.5", "--set-screws", "2", "--nut", "--hub", "13:12", "T5", "20"], [
+        (1, f"the pockets of 2 M3 nuts meet in the hub: give a hub of {NUMBER} mm or more",
+         lambda a, v: with_option(a, "--hub", f"{v}:12"))]),
+    (["--bore", "5", "--flat", "3", "--set-screws", "2", "T5", "20"], [
+        (1, f"meet one another or the keyway or flat in a bore of 5 mm: give fewer set screws "
+            f"\\(at most {NUMBER}\\)", lambda a, v: with_option(a, "--set-screws", v))]),
+    (["--nut", "--hub", "13:5", "T5", "20"], [
+        (1, f"reaches below the straight hub, which it needs 6.53 mm long: give a hub {NUMBER} mm "
+            "long or more", lambda a, v: with_option(a, "--hub", f"13:{v}"))]),
+    (["--bore", "5", "--flat", "2.6", "--fit", "-0.3", "T5", "20"], [
+        (1, f"moves the flat at 2.6 mm past the bore's axis: give a fit of {NUMBER} mm or more",
+         lambda a, v: with_option(a, "--fit", v))]),
     (["--bore", "9", "--hub", "13:10", "T5", "40"], [
         (1, f"which needs 3 mm: give a bore up to {NUMBER} mm, a hub of 15 mm or more, or no set "
             "screw", lambda a, v: with_option(a, "--bore", v))]),
@@ -464,9 +568,9 @@ HOSTILE = [
     (["--bore", "12", "T5", "10"], [
         (1, f"no material inside the root circle \\(df 12.415 mm\\): give a bore up to {NUMBER} mm",
          lambda a, v: with_option(a, "--bore", v))]),
-    (["--hub", "40:10", "T5", "20"], [
-        (1, f"is as wide as the flange it stands on \\(35.83 mm\\): give a hub up to {NUMBER} mm",
-         lambda a, v: with_option(a, "--hub", f"{v}:10"))]),
+    (["--hub", "40:10", "T5", "20"], [  # standing on the second flange's foot
+        (1, f"which needs 4.02 mm of straight hub: give a hub {NUMBER} mm long or more",
+         lambda a, v: with_option(a, "--hub", f"40:{v}"))]),
     (["--hub", "13:3", "T5", "20"], [
         (1, f"which needs 4.02 mm of straight hub: give a hub {NUMBER} mm long or more",
          lambda a, v: with_option(a, "--hub", f"13:{v}"))]),
@@ -515,11 +619,61 @@ def case_hostile_values(program, work):
     check(peak < 1024 * 1024, f"a run took {peak} KiB")
 
 
+# Built all the same, with a warning and the value that meets it. Each row: the request, the
+# warning (a pattern whose group is the value offered) and how to give that value; the request
+# with it is built without that warning.
+WARNINGS = [
+    (["--bore", "5", "T2.5", "10"],
+     f"the wall from the bore to the groove floor is 0.43 mm, less than the minimum wall of 1.2 "
+     f"mm: give a bore up to {NUMBER} mm", lambda a, v: with_option(a, "--bore", v)),
+    (["--hub", "5:8", "--set-screw", "none", "T2.5", "10"],
+     f"the hub's wall is 1 mm, less than the minimum wall of 1.2 mm: give a hub of {NUMBER} mm",
+     lambda a, v: with_option(a, "--hub", f"{v}:8")),
+    (["--min-wall", "5", "T5", "20"],
+     f"the hub's wall is 4 mm, less than the minimum wall of 5 mm: give a hub of {NUMBER} mm",
+     lambda a, v: with_option(a, "--hub", f"{v}:10")),
+    (["--bore", "5", "--flat", "4.5", "--nut", "--hub", "13:12", "T5", "20"],
+     f"the M3 nut's pocket leaves 0.52 mm of wall to the bore and to the hub's outside, less than "
+     f"the minimum wall of 1.2 mm: give a hub of {NUMBER} mm or more",
+     lambda a, v: with_option(a, "--hub", f"{v}:12")),
+    (["--min-wall", "20", "--no-hub", "T5", "20"],
+     f"the wall from the bore to the groove floor is 11.67 mm, less than the minimum wall of 20 "
+     f"mm: give a minimum wall of {NUMBER} mm or less", lambda a, v: with_option(a, "--min-wall", v)),
+    (["--flanges", "1", "T10", "80"],
+     f"its flange diameter of 260.65 mm is larger than most print beds \\(250 mm\\): give "
+     f"{NUMBER} teeth or fewer", with_teeth),
+    (["--flanges", "0", "--no-hub", "T10", "80"],
+     f"its diameter of 252.65 mm is larger than most print beds \\(250 mm\\): give {NUMBER} "
+     "teeth or fewer", with_teeth),
+]
+
+
+def case_warnings(program, work):
+    for args, pattern, remedy in WARNINGS:
+        code, stderr = status_and_errors(program, ["solid", "-o", "w.stl"] + args, work)
+        found = re.search("tandrel-calc: warning: " + pattern + ".*; built all the same", stderr)
+        check(code == 0 and found, f"{args}: exit {code}, stderr: {stderr}")
+        fixed = remedy(args, found.group(1))
+        code, stderr = status_and_errors(program, ["solid", "-o", "w.stl"] + fixed, work)
+        kind = pattern[:25]
+        check(code == 0 and kind not in stderr, f"the remedy {fixed}: exit {code}, {stderr}")
+    os.remove(os.path.join(work, "w.stl"))
+    # The same warning in Chinese, its numbers as in English.
+    result = subprocess.run(program + ["solid", "-o", "w.stl", "--bore", "5", "T2.5", "10"],
+                            cwd=work, capture_output=True, timeout=120,
+                            env=dict(os.environ, LC_ALL="zh_CN.UTF-8"))
+    stderr = result.stderr.decode("utf-8", "replace")
+    check("孔到槽底的壁厚为 0.43 毫米，小于最小壁厚 1.2 毫米：请给出不超过 3.45 毫米的孔径" in stderr,
+          f"zh: {stderr}")
+
+
 def case_help(program, work):
     out, _ = run(program, ["solid", "--help"], work)
     text = out.decode()
     for part in ("usage: tandrel-calc solid", "Example:", "Exit status, the same for every command", "tap drill",
-                 "T5    belts 10->15", "FILE.step", "STEP (AP214, millimetres)", "B-spline"):
+                 "T5    belts 10->15", "FILE.step", "STEP (AP214, millimetres)", "B-spline",
+                 "--key ", "--flat F", "--set-screws N", "--nut ", "--min-wall MM",
+                 "--bore 10 --key --set-screws 2 --nut"):
         check(part in text, f"solid --help lacks '{part}'")
     out, _ = run(program, ["--help"], work)
     check("\n  solid " in out.decode(), "tandrel-calc --help does not list solid")
@@ -531,6 +685,8 @@ CASES = {
     "prusa_slicer": case_prusa_slicer,
     "openscad_union": case_openscad_union,
     "refusals": case_refusals,
+    "hub_fixing_admesh": case_hub_fixing_admesh,
+    "warnings": case_warnings,
     "hostile_values": case_hostile_values,
     "freecad_step": case_freecad_step,
 }

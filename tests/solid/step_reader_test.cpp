@@ -29,6 +29,7 @@
 #include <TopoDS_Shape.hxx>
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@
 #include <vector>
 
 #include "calc/profiles.h"
+#include "domain/solid_answers.h"
 #include "solid/printed_pulley.h"
 #include "solid/solid_plan.h"
 #include "tests/support/english.h"
@@ -87,7 +89,44 @@ std::vector<Case> cases() {
   hub_on_body.flanges = 0;
   solid::PulleyOptions no_screw;
   no_screw.set_screw = 0;
+  // How the hub holds the shaft: a keyway with two screws at 90 degrees and their nuts, a
+  // D-flat with one, three round a round bore; and a hub as wide as the second flange, on its
+  // foot.
+  solid::PulleyOptions keyed;
+  keyed.bore = 10;
+  keyed.key = true;
+  keyed.set_screws = 2;
+  keyed.nuts = true;
+  keyed.hub_size = solid::Hub{24, 14};
+  solid::PulleyOptions flat;
+  flat.bore = 5;
+  flat.flat = 4.5;
+  flat.nuts = true;
+  flat.hub_size = solid::Hub{16, 12};
+  solid::PulleyOptions three;
+  three.bore = 8;
+  three.set_screws = 3;
+  three.nuts = true;
+  three.hub_size = solid::Hub{30, 14};
+  solid::PulleyOptions wide_hub;
+  wide_hub.bore = 5;
   return {
+      {"t5_30_keyed_nuts",
+       "T5",
+       30,
+       {"--bore", "10", "--key", "--set-screws", "2", "--nut", "--hub", "24:14"},
+       keyed},
+      {"t5_20_flat_nut",
+       "T5",
+       20,
+       {"--bore", "5", "--flat", "4.5", "--nut", "--hub", "16:12"},
+       flat},
+      {"t5_30_three_nuts",
+       "T5",
+       30,
+       {"--bore", "8", "--set-screws", "3", "--nut", "--hub", "30:14"},
+       three},
+      {"t2_5_10_hub_on_foot", "T2.5", 10, {"--bore", "5"}, wide_hub},
       {"t2_5_10", "T2.5", 10, {}, {}},
       {"t5_20", "T5", 20, {}, {}},
       {"t10_40_plain", "T10", 40, {"--flanges", "0", "--no-hub"}, plain},
@@ -168,7 +207,10 @@ Read read_step(const fs::path& path, bool healing) {
 
 // Which way a face looks and which way its loops run, from the 3D geometry alone (a shape
 // read without fixing has no curves in its faces' parameters): the outward normal where its
-// first edge is halfway, and each edge's middle with the direction the face's loop runs there.
+// lowest edge (by its middle's x, then y, then z) is halfway, the same point whatever order the
+// fixing puts the loops and edges in (a face may span more than half a turn, so the normal
+// differs from point to point), and each edge's middle with the direction the face's loop runs
+// there.
 struct Sides {
   gp_Vec normal;
   std::vector<std::pair<gp_Pnt, gp_Vec>> edges;
@@ -187,7 +229,12 @@ std::vector<Sides> sides_of(const TopoDS_Shape& shape) {
       sides.edges.emplace_back(at, along);
     }
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(TopoDS::Face(face.Current()));
-    GeomAPI_ProjectPointOnSurf onto(sides.edges.front().first, surface);
+    const auto lowest =
+        std::min_element(sides.edges.begin(), sides.edges.end(), [](const auto& a, const auto& b) {
+          const gp_Pnt &p = a.first, &q = b.first;
+          return p.X() != q.X() ? p.X() < q.X() : p.Y() != q.Y() ? p.Y() < q.Y() : p.Z() < q.Z();
+        });
+    GeomAPI_ProjectPointOnSurf onto(lowest->first, surface);
     double u = 0, v = 0;
     onto.LowerDistanceParameters(u, v);
     GeomLProp_SLProps props(surface, u, v, 1, 1e-9);
@@ -289,10 +336,10 @@ struct Expected {
 Expected expected_for(const Case& c) {
   Expected e;
   const Profile& profile = *find_profile(c.profile);
-  const solid::PlanResult plan =
-      solid::printed_pulley_plan(profile, c.teeth, std::to_string(c.teeth), c.plan_options);
-  EXPECT_TRUE(plan.plan.has_value()) << english(plan.refusal);
-  e.plan = *plan.plan;
+  // The domain's plan: the hub's keyway or flat are its.
+  const Answer<SolidFile> file = printed_pulley(profile, c.teeth, c.plan_options, SolidFormat::stl);
+  EXPECT_TRUE(file) << english(file.refusal());
+  e.plan = file->plan;
   const auto refusal = solid::lay_out_solid(e.plan, e.laid_out);
   EXPECT_FALSE(refusal.has_value()) << english(*refusal);
   return e;
@@ -391,12 +438,17 @@ TEST_P(StepReader, OneValidClosedSolidOfTheExactPart) {
   EXPECT_EQ(counts.outline_cylinders, 6 * teeth);
   EXPECT_EQ(counts.others, 0);
   const bool flared = e.plan.hub && at.hub_cylinder > at.hub_bottom;
-  EXPECT_EQ(counts.cones, (e.plan.flanges.count == 2 ? 2 : 0) + (flared ? 2 : 0));
-  EXPECT_EQ(counts.across_cylinders, e.plan.set_screw_hole > 0 ? 2 : 0);
-  // The bore's, the flange rims', the hub's and the hole's halves beside the outline's.
-  const int rims = e.plan.flanges.count;
+  EXPECT_EQ(counts.cones, (at.second_flange ? 2 : 0) + (flared ? 2 : 0));
+  // Each hole in two halves, split by its nut's pocket into two lengths.
+  int hole_halves = 0;
+  for (const solid::ScrewPlace& screw : at.screws) hole_halves += screw.nut ? 4 : 2;
+  EXPECT_EQ(counts.across_cylinders, hole_halves);
+  // The bore's (two halves when round, one arc beside a keyway or flat), the flange rims', the
+  // hub's and the holes' halves beside the outline's.
+  const int rims = e.plan.flanges.count - (e.plan.flanges.count == 2 && !at.second_flange);
+  const int bore = at.cut.kind == solid::BoreCut::Kind::round ? 2 : 1;
   EXPECT_EQ(counts.cylinders - counts.outline_cylinders,
-            2 + 2 * rims + (e.plan.hub ? 2 : 0) + counts.across_cylinders);
+            bore + 2 * rims + (e.plan.hub ? 2 : 0) + counts.across_cylinders);
   EXPECT_GE(counts.planes, 2 * teeth + 2);
 
   Bnd_Box box;
@@ -414,7 +466,7 @@ TEST_P(StepReader, OneValidClosedSolidOfTheExactPart) {
   EXPECT_NEAR(y1, extent[2], 1e-6);
   EXPECT_NEAR(-y0, extent[3], 1e-6);
   if (e.plan.flanges.count > 0) {
-    EXPECT_NEAR(x1, e.plan.flanges.diameter / 2, 1e-6);
+    EXPECT_NEAR(x1, std::max(e.plan.flanges.diameter / 2, at.hub), 1e-6);
   }
 
   // The file as written: the reader's fixing would have turned a face, loop or edge the wrong
