@@ -40,7 +40,7 @@ val window_results(const std::string& profile_name, const std::string& teeth) {
 
 // A field's text read by the domain's readers (domain/typed_values.h): {value}, or {message}
 // when it cannot be taken. `kind` names the field as the messages name it: "teeth", "belt",
-// "fit", or a length ("kerf", "bore", "centre", "belt-width", "tolerance").
+// "fit", "flat", or a length ("kerf", "bore", "centre", "belt-width", "tolerance", "min-wall").
 val read_field(const std::string& kind, const std::string& text) {
   const bool count = kind == "teeth" || kind == "belt";
   const std::string what = "--" + kind;
@@ -57,8 +57,10 @@ val read_field(const std::string& kind, const std::string& text) {
     }
     return result;
   }
-  const auto length = kind == "fit" ? read_signed_length(text, what, Input::fit)
-                                    : read_length(text, what, Input::none);
+  // A D-flat is a length above zero, offered as the companion offers it.
+  const auto length = kind == "fit"    ? read_signed_length(text, what, Input::fit)
+                      : kind == "flat" ? read_positive(text, what, "mm", Input::bore, "4.5")
+                                       : read_length(text, what, Input::none);
   if (length) {
     result.set("value", *length);
   } else {
@@ -119,9 +121,16 @@ std::optional<double> given_number(const val& options, const char* name) {
   return value.as<double>();
 }
 
+// A box the page ticks: false when not given.
+bool given_flag(const val& options, const char* name) {
+  const val value = options[name];
+  return !value.isUndefined() && !value.isNull() && value.as<bool>();
+}
+
 // The solid's options from the page's fields: {beltWidth, flanges, hub (false for none),
-// hubDiameter, hubLength, bore, setScrew ("" usual, "none", "M3" ...), fit, tolerance}, the
-// numbers read by the page's fields, empty ones left out for the profile's defaults.
+// hubDiameter, hubLength, bore, setScrew ("" usual, "none", "M3" ...), fit, tolerance, and how
+// the hub holds the shaft: key, flat, setScrews (a count), nuts, minWall}, the numbers read by
+// the page's fields, empty ones left out for the profile's defaults.
 solid::PulleyOptions solid_options(const val& o) {
   solid::PulleyOptions options;
   options.belt_width = given_number(o, "beltWidth");
@@ -138,6 +147,12 @@ solid::PulleyOptions solid_options(const val& o) {
   }
   options.fit = given_number(o, "fit").value_or(options.fit);
   options.tolerance = given_number(o, "tolerance").value_or(options.tolerance);
+  options.key = given_flag(o, "key");
+  options.flat = given_number(o, "flat").value_or(options.flat);
+  if (const auto screws = given_number(o, "setScrews"))
+    options.set_screws = static_cast<int>(*screws);
+  options.nuts = given_flag(o, "nuts");
+  options.min_wall = given_number(o, "minWall").value_or(options.min_wall);
   return options;
 }
 
@@ -233,6 +248,15 @@ val set_screw_names() {
   return names;
 }
 
+// What the hub's fields offer: {setScrews: the most set screws round a hub, minWall: the
+// least wall warned of when none is given (the companion's default)}.
+val hub_fixing_offer() {
+  val offer = val::object();
+  offer.set("setScrews", drawing::most_set_screws);
+  offer.set("minWall", drawing::number_text(drawing::default_min_wall));
+  return offer;
+}
+
 // The page's language, "zh" or "en": every message from then on is in it, from the domain's
 // one table (domain/messages.h).
 void set_language(const std::string& code) {
@@ -251,6 +275,7 @@ EMSCRIPTEN_BINDINGS(tandrel) {
   emscripten::function("setLanguage", &set_language);
   emscripten::function("profileNames", &profile_names_list);
   emscripten::function("setScrewNames", &set_screw_names);
+  emscripten::function("hubFixingOffer", &hub_fixing_offer);
 }
 
 }  // namespace tandrel::web

@@ -274,6 +274,12 @@ const solids = [
   { profile: "T5", teeth: "12", shaft: "0", tolerance: "0.1", refusedAt: "shaft" },       // no bore
   { profile: "T5", teeth: "12", hub: false, screw: "M4", refusedAt: "set-screw" },  // needs a hub
   { profile: "T5", teeth: "12", shaft: "40", tolerance: "0.1", refusedAt: "shaft" },  // cannot exist
+  // How the hub holds the shaft: a keyway, two set screws with captive nuts, a wall warned of.
+  { profile: "T5", teeth: "30", hubSize: "24:14", shaft: "10", key: true, screws: "2", nut: true, minWall: "2",
+    tolerance: "0.1" },
+  { profile: "T5", teeth: "20", shaft: "5", flat: "4.5", screws: "1", tolerance: "0.1" },  // a motor's D-shaft
+  { profile: "T5", teeth: "20", shaft: "5", key: true, tolerance: "0.1", refusedAt: "shaft" },  // no key so small
+  { profile: "T5", teeth: "20", shaft: "5", flat: "x", tolerance: "0.1" },  // the domain's message at the field
   { profile: "T5", teeth: "12", hubSize: "14:1", tolerance: "0.1", refusedAt: "hub" },  // hub too short
 ];
 
@@ -291,6 +297,11 @@ async function solidGroup(browser) {
     await page.getByLabel("紧定螺钉").selectOption(c.screw || "");
     await page.getByLabel("打印补偿 mm").fill(c.fit || "");
     await page.getByLabel("弦高公差 mm").fill(c.tolerance || "");
+    await page.getByLabel("键槽 DIN 6885-1").setChecked(!!c.key);
+    await page.getByLabel("D 形轴平面 F mm").fill(c.flat || "");
+    await page.getByLabel("螺钉数量").selectOption(c.screws || "");
+    await page.getByLabel("嵌入螺母槽").setChecked(!!c.nut);
+    await page.getByLabel("最小壁厚 mm").fill(c.minWall || "");
 
     const options = [];
     if (c.width) options.push("--belt-width", c.width);
@@ -301,6 +312,11 @@ async function solidGroup(browser) {
     if (c.screw) options.push("--set-screw", c.screw);
     if (c.fit) options.push("--fit", c.fit);
     if (c.tolerance) options.push("--tolerance", c.tolerance);
+    if (c.key) options.push("--key");
+    if (c.flat) options.push("--flat", c.flat);
+    if (c.screws) options.push("--set-screws", c.screws);
+    if (c.nut) options.push("--nut");
+    if (c.minWall) options.push("--min-wall", c.minWall);
     const command = ["solid", ...options, c.profile, c.teeth];
     const want = companionFile(command, `${c.profile}-${c.teeth}.stl`);
     const buttons = { stl: page.getByRole("button", { name: "下载 STL" }),
@@ -310,7 +326,7 @@ async function solidGroup(browser) {
       check(`${name}: download offered`, await button.isEnabled(), want.status === 0);
     }
     if (want.status === 2 && !c.refusedAt) {
-      const ids = ["belt-width", "hub", "shaft", "set-screw", "fit", "tolerance"];
+      const ids = ["belt-width", "hub", "shaft", "set-screw", "fit", "tolerance", "flat", "min-wall"];
       const messages = await fieldMessages(page, ids);
       check(`${name}: field messages`, messages.includes(want.err[0]), true);
       continue;
@@ -452,14 +468,15 @@ async function keyboardGroup(browser) {
   // tolerance, the STL by Enter.
   for (let i = 0; i < 20 && (await focused()) !== "belt-width"; i++) await page.keyboard.press("Tab");
   const solidOrder = ["belt-width"];
-  for (let i = 0; i < 7; i++) {
+  for (let i = 0; i < 12; i++) {
     await page.keyboard.press("Tab");
     solidOrder.push(await focused());
   }
   check("keyboard: solid's fields", solidOrder.join(" "),
-        "belt-width flanges has-hub hub shaft set-screw fit tolerance");
+        "belt-width flanges has-hub hub shaft set-screw fit tolerance key flat set-screws nut min-wall");
+  for (let i = 0; i < 5; i++) await page.keyboard.press("Shift+Tab");
   await page.keyboard.type("0.2");
-  await page.keyboard.press("Tab");
+  for (let i = 0; i < 6; i++) await page.keyboard.press("Tab");
   check("keyboard: STL button", await focused(), "download-stl");
   const stl = await downloaded(page, () => page.keyboard.press("Enter"));
   check("keyboard: STL", stl.bytes,
