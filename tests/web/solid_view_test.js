@@ -74,10 +74,13 @@ async function open(browser, options = {}) {
 }
 
 // The canvas as the screen shows it once the view rests (the antialiased picture drawn),
-// decoded in the page: RGBA bytes, width, height.
+// decoded in the page: RGBA bytes, width, height. The mark is taken off once the picture is
+// taken, so that the next one waits for the next rest, not the one before a key's redraw.
 async function picture(page) {
   await page.waitForFunction(() => window.resting);
-  return pngPixels(page, await page.locator("canvas").screenshot());
+  const shot = await page.locator("canvas").screenshot();
+  await page.evaluate(() => { window.resting = false; });
+  return pngPixels(page, shot);
 }
 
 // The share of pixels that show the part (differ from the page's background #f3f7f8), in the
