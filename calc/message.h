@@ -236,7 +236,23 @@ enum class MessageId {
   give_ratio_or_driven,
   driven_ratio_outside,  // the driven speed, the driver's (rpm), the least and the most ratio
   give_driven_from,      // the slowest and the fastest driven speed (rpm)
-  window_reversed,       // the near end, the far end (mm)
+  // The tension card.
+  card_title,             // the profile, the belt's teeth, its width (mm); inner: the belt type
+  card_welded_endless,    //
+  card_open_length,       //
+  card_width,             //
+  card_span,              //
+  card_pretension,        //
+  card_mass,              //
+  card_frequency,         //
+  card_millimetres,       // a length (mm)
+  card_span_value,        // the span (mm)
+  card_per_strand,        // Fv (N)
+  card_mass_value,        // kg/m, g/m
+  card_mass_unpublished,  //
+  card_frequency_value,   // the target, the lowest, the highest (Hz), the window (%)
+  card_how,               //
+  window_reversed,        // the near end, the far end (mm)
   give_smaller_first,
   not_a_tolerance,  // the tolerance (%), the largest (%)
   give_tolerance_such_as,
