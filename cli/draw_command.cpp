@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/encoding.h"
 #include "cli/file_output.h"
+#include "cli/hub_fixing_options.h"
 #include "cli/language.h"
 #include "cli/messages.h"
 #include "domain/pulley_answers.h"
@@ -15,7 +16,8 @@ namespace {
 
 // The profile names and usual minimum tooth counts come from the profile table.
 const std::string usage =
-    "usage: tandrel-calc draw [--kerf MM] [--bore MM] [-o FILE] PROFILE TEETH\n"
+    "usage: tandrel-calc draw [--kerf MM] [--bore MM [--key | --flat F] [--set-screws N]]\n"
+    "                         [-o FILE] PROFILE TEETH\n"
     "\n"
     "Draws the pulley that the Tandrel window computes for PROFILE and TEETH: its outside\n"
     "diameter da, root diameter df and groove bottom width br are the window's own texts, the\n"
@@ -31,29 +33,33 @@ const std::string usage =
     "                     not at all, keeping its permissions; a link is followed, a device or\n"
     "                     pipe written through.\n"
     "  --kerf MM          the cutter's kerf width: the outline becomes the cutter's path, MM/2\n"
-    "                     away from the material, so that the part comes out nominal\n"
-    "  --bore MM          a bore of this diameter at the centre\n"
+    "                     away from the material, so that the part comes out nominal\n" +
+    hub_fixing_help() +
     "  -h, --help         show this text\n"
     "\n"
+    "A keyway or flat is cut into the bore on the top, where the first set screw goes; in the\n"
+    "DXF the bore is then one closed polyline of lines and arcs on layer BORE.\n"
     "Below the smallest tooth count belt makers allow (" +
     usual_minimum_teeth_text() + ") the\n" +
     "pulley is still drawn, with a warning. Options may come before or after the operands.\n"
     "\n"
-    "Example:\n"
-    "  tandrel-calc draw --kerf 0.15 --bore 8 -o t5-24.dxf T5 24\n";
+    "Examples:\n"
+    "  tandrel-calc draw --kerf 0.15 --bore 8 -o t5-24.dxf T5 24\n"
+    "  tandrel-calc draw --bore 12 --key --set-screws 2 -o t10-24.dxf T10 24\n"
+    "  tandrel-calc draw --bore 5 --flat 4.5 --set-screws 1 -o t5-20.dxf T5 20\n";
 
-constexpr OptionDefinition options[] = {
+constexpr auto options = with_hub_fixing_options<2>({{
     {"output", 'o', 1},
     {"kerf", 0, 1},
-    {"bore", 0, 1},
-};
+}});
 
 constexpr std::string_view operands[] = {"PROFILE", "TEETH"};
 
 struct Request {
   const Profile* profile = nullptr;
   ToothCount teeth;
-  drawing::Cut cut;
+  double kerf = 0;
+  HubFixingOptions hub;
   std::optional<std::string> output;
   FileFormat format = FileFormat::svg;
 };
@@ -72,14 +78,12 @@ std::optional<int> read_request(const CommandLine& line, Request& request) {
   auto teeth = read_tooth_count(line.operands[1], error);
   if (!teeth) return refuse_command_line(error, nullptr);
   request.teeth = std::move(*teeth);
-  for (auto [name, value] : {std::pair{"kerf", &request.cut.kerf}, {"bore", &request.cut.bore}}) {
-    if (const std::string* text = line.value(name)) {
-      const auto length = read_length(*text, "--" + std::string(name), error);
-      if (!length) return refuse_command_line(error, nullptr);
-      *value = *length;
-    }
+  if (const std::string* text = line.value("kerf")) {
+    const auto kerf = read_length(*text, "--kerf", error);
+    if (!kerf) return refuse_command_line(error, nullptr);
+    request.kerf = *kerf;
   }
-  return std::nullopt;
+  return read_hub_fixing(line, request.hub);
 }
 
 int run_draw(const CommandLine& line) {
@@ -87,7 +91,11 @@ int run_draw(const CommandLine& line) {
   if (auto status = read_request(line, request)) return *status;
   const Profile& profile = *request.profile;
   const int teeth = request.teeth.value;
-  const Answer<drawing::PulleyDrawing> drawing = pulley_drawing(profile, teeth, request.cut);
+  const Answer<drawing::PulleyDrawing> drawing =
+      pulley_drawing(profile, teeth, request.kerf, request.hub.fixing);
+  if (!drawing && drawing.refusal().refused == Refused::beyond_limit) {
+    return refuse_command_line(refusal_in_language(drawing.refusal()), nullptr);
+  }
   if (!drawing) {
     print_error(in_language({MessageId::cannot_draw,
                              {std::string(profile.name), std::to_string(teeth),

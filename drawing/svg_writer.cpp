@@ -97,6 +97,16 @@ double title_block(Svg& svg, const PulleyDrawing& d) {
       {"Full tooth depth hg", mm(l.values[4])},
   };
   if (d.cut.bore > 0) rows.push_back({"Bore", mm(number_text(d.cut.bore))});
+  if (d.shaped_bore && d.shaped_bore->key) {
+    const standards::ParallelKey& key = *d.shaped_bore->key;
+    rows.push_back(
+        {"Keyway DIN 6885-1, b x (d + t2)",
+         number_text(key.b) + " x " + mm(rounded_text(d.shaped_bore->diameter + key.t2, 4))});
+  }
+  if (d.shaped_bore && d.shaped_bore->flat > 0) {
+    rows.push_back({"Flat, to the far side", mm(number_text(d.shaped_bore->flat))});
+  }
+  if (!d.set_screws.empty()) rows.push_back({"Set screws", std::to_string(d.set_screws.size())});
   if (d.cut.kerf > 0) rows.push_back({"Kerf (red line: cutter path)", mm(number_text(d.cut.kerf))});
   double y = first_row_baseline;
   for (const Row& row : rows) {
@@ -306,7 +316,10 @@ void sheet_head(Svg& svg, const PulleyDrawing& d, double width, double height) {
 void part_and_cutter_path(Svg& svg, const PulleyDrawing& d, double line) {
   std::string data;
   append_path_data(data, d.nominal.contour);
-  if (d.bore) {
+  if (d.shaped_bore) {
+    data.push_back(' ');
+    append_path_data(data, d.shaped_bore->contour);
+  } else if (d.bore) {
     data.push_back(' ');
     append_circle_path(data, *d.bore);
   }
@@ -315,7 +328,10 @@ void part_and_cutter_path(Svg& svg, const PulleyDrawing& d, double line) {
   if (d.cut.kerf > 0) {
     data.clear();
     append_path_data(data, d.cutter_path);
-    if (d.bore_path) {
+    if (d.shaped_bore) {
+      data.push_back(' ');
+      append_path_data(data, d.shaped_bore_path);
+    } else if (d.bore_path) {
       data.push_back(' ');
       append_circle_path(data, *d.bore_path);
     }
