@@ -77,6 +77,10 @@ enum class MessageId {
   give_key_or_flat,             //
   no_fit_for_bore,              // the largest size ISO 286 is tabulated for, the bore (mm)
   tolerances_need_lengths,      //
+  material_not_text,            //
+  material_too_long,            // the most characters
+  give_material_as_text,        //
+  give_material_up_to,          // the most characters
 
   // The drive: belts too short or too long, pulleys that touch, few teeth in mesh.
   pulley_cannot_be_made,       // the profile, the teeth; inner: why

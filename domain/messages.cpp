@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 117> table{{
+constexpr std::array<MessageTexts, 121> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -113,6 +113,14 @@ constexpr std::array<MessageTexts, 117> table{{
      "此处 ISO 286 的极限偏差只列到 {1} 毫米，不含 {2} 毫米的孔"},
     {tolerances_need_lengths, "the outside diameter or the face width is not a length",
      "外径或齿宽不是长度值"},
+    {material_not_text, "the material holds a control character or bytes that are not UTF-8",
+     "材料中含有控制字符或非 UTF-8 字节"},
+    {material_too_long, "the material is longer than the title block's {1} characters",
+     "材料超出标题栏的 {1} 个字符"},
+    {give_material_as_text, "give the material as plain text, such as C45 or PA12",
+     "请以纯文本给出材料，如 C45 或 PA12"},
+    {give_material_up_to, "give a material of at most {1} characters",
+     "请给出不超过 {1} 个字符的材料"},
 
     // The drive (带轮, 同步带, 中心距; 啮合齿数 the teeth in mesh).
     {pulley_cannot_be_made, "the pulley {1} with {2:teeth} cannot be made: {i1}",

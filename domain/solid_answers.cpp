@@ -54,26 +54,32 @@ Answer<SolidFile> build_file(const solid::SolidPlan& plan, SolidFormat format,
 
 }  // namespace
 
+Answer<solid::SolidPlan> pulley_plan(const Profile& profile, int teeth,
+                                     const solid::PulleyOptions& options,
+                                     const std::string& teeth_text) {
+  solid::PlanResult plan = solid::printed_pulley_plan(profile, teeth, teeth_text, options);
+  if (plan.plan) return std::move(*plan.plan);
+  using Kind = solid::PlanResult::Kind;
+  switch (plan.kind) {
+    case Kind::no_pulley:  // the window's own information text, in UTF-8
+      return window_texts(profile, teeth_text).refusal();
+    case Kind::beyond_limit:
+      return Refusal{std::move(plan.refusal), "", Input::size, Refused::beyond_limit};
+    case Kind::too_large:
+      break;
+  }
+  return Refusal{std::move(plan.refusal), "", Input::size};
+}
+
 Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
                                  const solid::PulleyOptions& options, SolidFormat format,
                                  std::string_view teeth_text) {
   const std::string count_text = teeth_text.empty() ? int_to_text(teeth) : std::string(teeth_text);
-  solid::PlanResult plan = solid::printed_pulley_plan(profile, teeth, count_text, options);
-  if (!plan.plan) {
-    using Kind = solid::PlanResult::Kind;
-    switch (plan.kind) {
-      case Kind::no_pulley:  // the window's own information text, in UTF-8
-        return window_texts(profile, count_text).refusal();
-      case Kind::beyond_limit:
-        return Refusal{std::move(plan.refusal), "", Input::size, Refused::beyond_limit};
-      case Kind::too_large:
-        break;
-    }
-    return Refusal{std::move(plan.refusal), "", Input::size};
-  }
+  Answer<solid::SolidPlan> plan = pulley_plan(profile, teeth, options, count_text);
+  if (!plan) return plan.refusal();
   const std::string name =
       std::string(profile.name) + " pulley, " + std::to_string(teeth) + " teeth";
-  Answer<SolidFile> file = build_file(*plan.plan, format, name);
+  Answer<SolidFile> file = build_file(*plan, format, name);
   if (file && below_usual_minimum(profile, teeth)) {
     file->warnings.push_back(below_usual_minimum_message(profile, teeth));
   }

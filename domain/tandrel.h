@@ -93,4 +93,5 @@
 #include "domain/messages.h"
 #include "domain/pulley_answers.h"
 #include "domain/solid_answers.h"
+#include "domain/workshop_answers.h"
 #include "drawing/number_text.h"

@@ -57,26 +57,6 @@ Point lerp(Point a, Point b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-// A drawing scale as the sheet states it: the ratio and its text.
-struct Ratio {
-  double value;  // drawn length per true length
-  std::string text;
-};
-
-// The largest usual drawing scale not above `m`: 20:1, 15:1, 10:1 ... 1:1, 1:2, 1:5 ...
-Ratio usual_ratio(double m) {
-  static constexpr double enlargements[] = {100, 80, 60, 50, 40, 30, 25,  20, 15,  12,
-                                            10,  8,  6,  5,  4,  3,  2.5, 2,  1.5, 1};
-  static constexpr double reductions[] = {1.5, 2, 2.5, 3, 4, 5, 10, 20, 50, 100, 200, 500, 1000};
-  for (double e : enlargements) {
-    if (e <= m) return {e, number_text(e) + ":1"};
-  }
-  for (double r : reductions) {
-    if (1 / r <= m) return {1 / r, "1:" + number_text(r)};
-  }
-  return {m, "1:" + rounded_text(1 / m, 0)};
-}
-
 std::string mm(std::string_view value) {
   return std::string(value) + " mm";
 }
