@@ -1,6 +1,7 @@
 #include "drawing/workshop_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -188,19 +189,20 @@ void keyway_width(Svg& svg, const WorkshopSheet& s, const Layout& at) {
 
 using Profile = std::vector<Point>;  // (z, radius) round a closed region
 
-// The outline of one half of the section, from the bed's face outward and along the outside to
-// the far end, then back along the bore at `bore_edge`; split at a set-screw hole when there
-// is one in this half (two regions then).
+// The outline of one half of the section's cut material, from the bed's face outward and along
+// the outside to the far end, then back along the bore at `bore_edge`; split at a set-screw hole
+// when there is one in this half (two regions then).
 std::vector<Profile> half_section(const WorkshopSheet& s, double bore_edge, bool hole) {
   const SectionPlan& p = s.section;
-  const double da = s.drawing.dimensions.outside_diameter / 2;
+  // The cut material reaches the root circle; the teeth above it are drawn uncut.
+  const double root = s.drawing.dimensions.root_diameter / 2;
   Profile outside;
   if (p.flanges > 0) {
     outside.push_back({0, p.flange_radius});
     outside.push_back({p.body_bottom, p.flange_radius});
   }
-  outside.push_back({p.body_bottom, da});
-  outside.push_back({p.body_top, da});
+  outside.push_back({p.body_bottom, root});
+  outside.push_back({p.body_top, root});
   if (p.flanges == 2) {
     outside.push_back({p.body_top, p.flange_foot});
     outside.push_back({p.body_top + p.flange_radius - p.flange_foot, p.flange_radius});
@@ -280,11 +282,14 @@ void set_screw_thread(Svg& svg, const WorkshopSheet& s, const Layout& at, double
 void section_lines(Svg& svg, const WorkshopSheet& s, const Layout& at) {
   const SectionPlan& p = s.section;
   const PulleyDrawing& d = s.drawing;
-  // The root and pitch lines along the teeth, which a section leaves uncut (ISO 2203).
+  // The teeth, which a section leaves uncut (ISO 2203): their band from the root to da, and
+  // the pitch line.
   for (const double sign : {1.0, -1.0}) {
-    const double root = d.dimensions.root_diameter / 2;
-    svg.line(section_at(at, p.body_bottom, sign * root), section_at(at, p.body_top, sign * root),
-             thin_line, ink);
+    const Point root = section_at(at, p.body_bottom, sign * d.dimensions.root_diameter / 2);
+    const Point tip = section_at(at, p.body_top, sign * d.dimensions.outside_diameter / 2);
+    svg.raw("<rect").attr("x", root.x).attr("y", std::min(root.y, tip.y));
+    svg.attr("width", tip.x - root.x).attr("height", std::abs(tip.y - root.y));
+    svg.attr("fill", "none").attr("stroke", ink).attr("stroke-width", thick_line).raw("/>\n");
     const double pitch = d.pitch_circle.radius;
     svg.line(section_at(at, p.body_bottom - 1 / at.m, sign * pitch),
              section_at(at, p.body_top + 1 / at.m, sign * pitch), thin_line, pitch_blue, chain);
@@ -308,8 +313,9 @@ void section_view(Svg& svg, const WorkshopSheet& s, const Layout& at) {
     if (hole) set_screw_thread(svg, s, at, sign, edge);
   }
   section_lines(svg, s, at);
-  const Point below = section_at(at, s.section.top / 2, -at.reach);
-  svg.text({below.x, below.y + 10}, "A\u2013A", 5, Svg::Anchor::middle, true);
+  // Its name above it (ISO 128-40), over the dimension of the face.
+  const Point above = section_at(at, s.section.top / 2, at.reach);
+  svg.text({above.x, above.y - 14.5}, "A\u2013A", 5, Svg::Anchor::middle, true);
 }
 
 void section_dimensions(Svg& svg, const WorkshopSheet& s, const Layout& at) {
@@ -317,16 +323,17 @@ void section_dimensions(Svg& svg, const WorkshopSheet& s, const Layout& at) {
   const double da = s.drawing.dimensions.outside_diameter / 2;
   const double first_face = p.flanges > 0 ? p.flange_radius : da;
   const double top_y = at.front.y - at.m * at.reach;
-  // Lengths above: the toothed face between the flanges, the whole part.
+  // The toothed face between the flanges above; the hub and the whole part below.
   linear_dimension(svg, section_at(at, p.body_bottom, first_face), section_at(at, p.body_top, da),
                    {0, -1}, {0, top_y - 6}, {mm_text(p.face_width), "", "", ""});
   const double far_end = p.hub ? p.hub_radius : p.flanges == 2 ? p.flange_radius : da;
-  linear_dimension(svg, section_at(at, 0, first_face), section_at(at, p.top, far_end), {0, -1},
-                   {0, top_y - 6 - dimension_step}, {mm_text(p.top), "", "", ""});
+  const double bottom_y = at.front.y + at.m * at.reach + 7;
+  linear_dimension(svg, section_at(at, 0, -first_face), section_at(at, p.top, -far_end), {0, 1},
+                   {0, bottom_y}, {mm_text(p.top), "", "", ""});
   if (p.hub) {
+    const double hub_y = std::min(at.front.y + at.m * p.hub_radius + 7, bottom_y - dimension_step);
     linear_dimension(svg, section_at(at, p.hub_bottom, -p.hub_radius),
-                     section_at(at, p.top, -p.hub_radius), {0, 1},
-                     {0, at.front.y + at.m * p.hub_radius + 7},
+                     section_at(at, p.top, -p.hub_radius), {0, 1}, {0, hub_y},
                      {mm_text(p.top - p.hub_bottom), "", "", ""});
   }
   // Diameters on the left: da with its ISO 5294 band, the flanges.
