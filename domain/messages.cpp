@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 121> table{{
+constexpr std::array<MessageTexts, 122> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -113,6 +113,10 @@ constexpr std::array<MessageTexts, 121> table{{
      "此处 ISO 286 的极限偏差只列到 {1} 毫米，不含 {2} 毫米的孔"},
     {tolerances_need_lengths, "the outside diameter or the face width is not a length",
      "外径或齿宽不是长度值"},
+    {narrowest_not_wider_than_kerf,
+     "the bore's keyway or flat, {1} mm across, is not wider than the kerf ({2} mm), so the cutter "
+     "cannot cut it",
+     "孔的键槽或削平面宽 {1} 毫米，不大于切缝（{2} 毫米），刀具无法切出"},
     {material_not_text, "the material holds a control character or bytes that are not UTF-8",
      "材料中含有控制字符或非 UTF-8 字节"},
     {material_too_long, "the material is longer than the title block's {1} characters",

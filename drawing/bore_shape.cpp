@@ -132,7 +132,7 @@ Answer<Contour> bore_cutter_path(const BoreShape& bore, double half_kerf) {
   const double narrowest = bore.key ? bore.key->b : bore.flat > 0 ? bore.flat : bore.diameter;
   if (!(kerf < narrowest)) {
     return Refusal{
-        {MessageId::bore_not_wider_than_kerf, {number_text(narrowest), number_text(kerf)}},
+        {MessageId::narrowest_not_wider_than_kerf, {number_text(narrowest), number_text(kerf)}},
         {MessageId::give_kerf_below, {number_text(narrowest)}},
         Input::kerf};
   }
