@@ -1,5 +1,7 @@
 #include "drawing/sheet_blocks.h"
 
+#include <iterator>
+
 #include "drawing/number_text.h"
 #include "drawing/sheet_dimensions.h"
 

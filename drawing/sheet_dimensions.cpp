@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "drawing/number_text.h"
-#include "drawing/turns.h"
 
 namespace tandrel::drawing {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "drawing/elements.h"
 #include "drawing/svg_markup.h"
