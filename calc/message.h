@@ -78,10 +78,11 @@ enum class MessageId {
   no_fit_for_bore,                // the largest size ISO 286 is tabulated for, the bore (mm)
   tolerances_need_lengths,        //
   narrowest_not_wider_than_kerf,  // the keyway's width or the flat's distance, the kerf (mm)
-  material_not_text,              //
-  material_too_long,              // the most characters
-  give_material_as_text,          //
-  give_material_up_to,            // the most characters
+  keyway_thins_hub,       // the bore, the key's b, h, the hub's wall left, the minimum wall (mm)
+  material_not_text,      //
+  material_too_long,      // the most characters
+  give_material_as_text,  //
+  give_material_up_to,    // the most characters
 
   // The drive: belts too short or too long, pulleys that touch, few teeth in mesh.
   pulley_cannot_be_made,       // the profile, the teeth; inner: why

@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 122> table{{
+constexpr std::array<MessageTexts, 123> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -117,6 +117,10 @@ constexpr std::array<MessageTexts, 122> table{{
      "the bore's keyway or flat, {1} mm across, is not wider than the kerf ({2} mm), so the cutter "
      "cannot cut it",
      "孔的键槽或削平面宽 {1} 毫米，不大于切缝（{2} 毫米），刀具无法切出"},
+    {keyway_thins_hub,
+     "the keyway of a {1} mm bore ({2} x {3} key) leaves {4} mm of the hub's wall, less than the "
+     "minimum wall of {5} mm",
+     "{1} 毫米孔的键槽（{2} x {3} 平键）只留 {4} 毫米轮毂壁厚，小于最小壁厚 {5} 毫米"},
     {material_not_text, "the material holds a control character or bytes that are not UTF-8",
      "材料中含有控制字符或非 UTF-8 字节"},
     {material_too_long, "the material is longer than the title block's {1} characters",

@@ -203,6 +203,13 @@ def case_refusals(program, work):
             os.remove(os.path.join(work, "taken.dxf"))
     expect_refusal(program, work, ["draw", "--sheet", "-o", "a.dxf", "T5", "20"], 2,
                    "--sheet draws an SVG")
+    # On the sheet the keyway stays inside the hub the solid gives the bore (its wall 4 mm for
+    # T5): a 30 mm bore's 3.3 mm deep keyway leaves 0.7 mm; a 22 mm bore's 2.8 mm leaves 1.2.
+    keyed = ["draw", "--sheet", "--bore", "30", "--key", "-o", "out.svg", "T5", "40"]
+    expect_refusal(program, work, keyed, 1,
+                   "the keyway of a 30 mm bore (8 x 7 key) leaves 0.7 mm of the hub's wall, less "
+                   "than the minimum wall of 1.2 mm: give a keyed bore of at most 22 mm")
+    run(program, keyed[:3] + ["22"] + keyed[4:], work)
 
 
 CASES = {
