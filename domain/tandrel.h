@@ -82,6 +82,8 @@
 //      tandrel::hub_shape({.bore = 5, .key = true}, df).refusal()
 //        -> "DIN 6885-1 has no key for a bore of 5 mm: the smallest keyed bore is 6 mm"
 //      auto drawing = tandrel::pulley_drawing(*t5, 20, 0, {.bore = 8, .key = true});
+//      tandrel::keyway_in_hub(*t5, *hub->bore, hub_diameter, df)  -> the hub's wall kept, or why
+//                                                                   not with a bore that keeps it
 //
 //    Its workshop drawing (domain/workshop_answers.h), the section of the part the solid builds:
 //

@@ -1,17 +1,14 @@
 #include "domain/workshop_answers.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "calc/convert.h"
 #include "domain/pulley_answers.h"
 #include "domain/solid_answers.h"
-#include "drawing/number_text.h"
 #include "drawing/svg_markup.h"
 #include "drawing/workshop_sheet.h"
 #include "solid/printed_pulley.h"
 #include "solid/solid_plan.h"
-#include "standards/parallel_keys.h"
 
 namespace tandrel {
 namespace {
@@ -53,39 +50,6 @@ std::optional<Refusal> check_material(std::string_view material) {
   return std::nullopt;
 }
 
-// Whether a keyway's floor keeps the least wall to the hub's surface on the hub the solid gives
-// a bore of `bore` (its default: the bore and the profile's wall round it).
-bool keeps_hub_wall(const Profile& profile, double bore, double t2) {
-  const double hub = solid::default_hub(profile, bore).diameter;
-  return hub / 2 - (bore / 2 + t2) + 1e-9 >= drawing::default_min_wall;
-}
-
-// A keyway that leaves the hub too thin a wall, with the largest keyed bore below that keeps
-// it there and to the root circle: the rows of DIN 6885-1 tried from the largest down.
-std::optional<Refusal> check_keyway_in_hub(const Profile& profile, const solid::SolidPlan& plan,
-                                           const drawing::BoreShape& bore, double root) {
-  if (!plan.hub || !bore.key) return std::nullopt;
-  const double wall = plan.hub->diameter / 2 - bore.reach;
-  if (wall + 1e-9 >= drawing::default_min_wall) return std::nullopt;
-  Message remedy = MessageId::no_room_for_keyway;
-  const auto keys = standards::parallel_keys();
-  for (auto row = keys.rbegin(); row != keys.rend(); ++row) {
-    const double candidate = std::min(row->up_to, bore.diameter);
-    const bool in_row = candidate > row->over || candidate == standards::smallest_keyed_shaft;
-    if (in_row && keeps_hub_wall(profile, candidate, row->t2) &&
-        hub_shape({.bore = candidate, .key = true}, root)) {
-      remedy = {MessageId::give_keyed_bore_at_most, {drawing::number_text(candidate)}};
-      break;
-    }
-  }
-  return Refusal{{MessageId::keyway_thins_hub,
-                  {drawing::number_text(bore.diameter), drawing::number_text(bore.key->b),
-                   drawing::number_text(bore.key->h), drawing::rounded_text(wall, 3),
-                   drawing::number_text(drawing::default_min_wall)}},
-                 std::move(remedy),
-                 Input::bore};
-}
-
 }  // namespace
 
 Answer<std::string> workshop_sheet(const Profile& profile, int teeth, HubFixing hub,
@@ -103,9 +67,11 @@ Answer<std::string> workshop_sheet(const Profile& profile, int teeth, HubFixing 
   if (!drawing) return drawing.refusal();
   const std::optional<drawing::BoreShape> bore =
       drawing->shaped_bore ? drawing->shaped_bore : *drawing::round_bore(hub.bore);
-  if (auto refusal =
-          check_keyway_in_hub(profile, *plan, *bore, drawing->dimensions.root_diameter)) {
-    return std::move(*refusal);
+  if (plan->hub) {
+    if (auto refusal =
+            keyway_in_hub(profile, *bore, plan->hub->diameter, drawing->dimensions.root_diameter)) {
+      return std::move(*refusal);
+    }
   }
   Answer<drawing::WorkshopTolerances> tolerances =
       drawing::workshop_tolerances(drawing->dimensions.outside_diameter, bore, plan->face_width);

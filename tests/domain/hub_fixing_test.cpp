@@ -144,6 +144,21 @@ TEST(HubShape, RefusalsWithARemedyThatIsTaken) {
 namespace tandrel {
 namespace {
 
+TEST(KeywayInHub, KeepsTheWallToTheHubsSurfaceWithATakenRemedy) {
+  // T5's hub wall is 4 mm: a 3.3 mm deep keyway (22 to 30 mm) leaves 0.7, a 2.8 mm one 1.2.
+  const Profile& t5 = *find_profile("T5");
+  const auto thirty = hub_shape({.bore = 30, .key = true}, 60);
+  ASSERT_TRUE(thirty);
+  const auto thin = keyway_in_hub(t5, *thirty->bore, 38, 60);
+  ASSERT_TRUE(thin);
+  EXPECT_EQ(english(*thin),
+            "the keyway of a 30 mm bore (8 x 7 key) leaves 0.7 mm of the hub's wall, less than "
+            "the minimum wall of 1.2 mm: give a keyed bore of at most 22 mm");
+  const auto taken = hub_shape({.bore = 22, .key = true}, 60);
+  EXPECT_FALSE(keyway_in_hub(t5, *taken->bore, 22 + 8, 60));
+  EXPECT_FALSE(keyway_in_hub(t5, *hub_shape({.bore = 30}, 60)->bore, 38, 60));
+}
+
 TEST(PulleyDrawingWithHub, TheBoresShapeAndTheCuttersPath) {
   const Profile& t10 = *find_profile("T10");
   const auto keyed = pulley_drawing(t10, 24, 0.2, {.bore = 12, .key = true, .set_screws = 2});
