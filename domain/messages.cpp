@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 320> table{{
+constexpr std::array<MessageTexts, 326> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -113,6 +113,22 @@ constexpr std::array<MessageTexts, 320> table{{
      "此处 ISO 286 的极限偏差只列到 {1} 毫米，不含 {2} 毫米的孔"},
     {tolerances_need_lengths, "the outside diameter or the face width is not a length",
      "外径或齿宽不是长度值"},
+    {narrowest_not_wider_than_kerf,
+     "the bore's keyway or flat, {1} mm across, is not wider than the kerf ({2} mm), so the cutter "
+     "cannot cut it",
+     "孔的键槽或削平面宽 {1} 毫米，不大于切缝（{2} 毫米），刀具无法切出"},
+    {keyway_thins_hub,
+     "the keyway of a {1} mm bore ({2} x {3} key) leaves {4} mm of the hub's wall, less than the "
+     "minimum wall of {5} mm",
+     "{1} 毫米孔的键槽（{2} x {3} 平键）只留 {4} 毫米轮毂壁厚，小于最小壁厚 {5} 毫米"},
+    {material_not_text, "the material holds a control character or bytes that are not UTF-8",
+     "材料中含有控制字符或非 UTF-8 字节"},
+    {material_too_long, "the material is longer than the title block's {1} characters",
+     "材料超出标题栏的 {1} 个字符"},
+    {give_material_as_text, "give the material as plain text, such as C45 or PA12",
+     "请以纯文本给出材料，如 C45 或 PA12"},
+    {give_material_up_to, "give a material of at most {1} characters",
+     "请给出不超过 {1} 个字符的材料"},
 
     // The drive (带轮, 同步带, 中心距; 啮合齿数 the teeth in mesh).
     {pulley_cannot_be_made, "the pulley {1} with {2:teeth} cannot be made: {i1}",
