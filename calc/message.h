@@ -51,32 +51,38 @@ enum class MessageId {
   give_larger_bore,           //
 
   // How the hub holds the shaft: the bore's keyway (DIN 6885-1) or flat, its set screws.
-  no_key_for_bore,              // the bore (mm)
-  smallest_keyed_bore,          // the smallest keyed bore (mm)
-  largest_keyed_bore,           // the largest keyed bore (mm)
-  keyway_leaves_thin_wall,      // the bore, the key's b, h, the wall left, the minimum wall (mm)
-  keyway_reaches_root,          // the bore, the key's b, h, the minimum wall (mm)
-  give_keyed_bore_at_most,      // the largest keyed bore that keeps the wall (mm)
-  no_room_for_keyway,           //
-  root_not_length,              //
-  min_wall_not_length,          //
-  flat_not_length,              //
-  give_more_than_zero_mm,       //
-  flat_is_no_flat,              // the flat, the bore (mm)
-  flat_past_axis,               // the flat, the bore (mm)
-  give_flat_between,            // half the bore, the bore (mm)
-  set_screws_cannot_be_placed,  // the count
-  give_set_screws_from_to,      // the fewest, the most
-  keyway_needs_bore,            //
-  give_bore_of_or_more,         // the smallest bore (mm)
-  flat_needs_bore,              //
-  give_bore_above,              // the flat (mm)
-  set_screws_need_bore,         //
-  give_bore_or_no_set_screws,   //
-  key_and_flat_together,        //
-  give_key_or_flat,             //
-  no_fit_for_bore,              // the largest size ISO 286 is tabulated for, the bore (mm)
-  tolerances_need_lengths,      //
+  no_key_for_bore,                // the bore (mm)
+  smallest_keyed_bore,            // the smallest keyed bore (mm)
+  largest_keyed_bore,             // the largest keyed bore (mm)
+  keyway_leaves_thin_wall,        // the bore, the key's b, h, the wall left, the minimum wall (mm)
+  keyway_reaches_root,            // the bore, the key's b, h, the minimum wall (mm)
+  give_keyed_bore_at_most,        // the largest keyed bore that keeps the wall (mm)
+  no_room_for_keyway,             //
+  root_not_length,                //
+  min_wall_not_length,            //
+  flat_not_length,                //
+  give_more_than_zero_mm,         //
+  flat_is_no_flat,                // the flat, the bore (mm)
+  flat_past_axis,                 // the flat, the bore (mm)
+  give_flat_between,              // half the bore, the bore (mm)
+  set_screws_cannot_be_placed,    // the count
+  give_set_screws_from_to,        // the fewest, the most
+  keyway_needs_bore,              //
+  give_bore_of_or_more,           // the smallest bore (mm)
+  flat_needs_bore,                //
+  give_bore_above,                // the flat (mm)
+  set_screws_need_bore,           //
+  give_bore_or_no_set_screws,     //
+  key_and_flat_together,          //
+  give_key_or_flat,               //
+  no_fit_for_bore,                // the largest size ISO 286 is tabulated for, the bore (mm)
+  tolerances_need_lengths,        //
+  narrowest_not_wider_than_kerf,  // the keyway's width or the flat's distance, the kerf (mm)
+  keyway_thins_hub,       // the bore, the key's b, h, the hub's wall left, the minimum wall (mm)
+  material_not_text,      //
+  material_too_long,      // the most characters
+  give_material_as_text,  //
+  give_material_up_to,    // the most characters
 
   // The drive: belts too short or too long, pulleys that touch, few teeth in mesh.
   pulley_cannot_be_made,       // the profile, the teeth; inner: why
@@ -236,7 +242,23 @@ enum class MessageId {
   give_ratio_or_driven,
   driven_ratio_outside,  // the driven speed, the driver's (rpm), the least and the most ratio
   give_driven_from,      // the slowest and the fastest driven speed (rpm)
-  window_reversed,       // the near end, the far end (mm)
+  // The tension card.
+  card_title,             // the profile, the belt's teeth, its width (mm); inner: the belt type
+  card_welded_endless,    //
+  card_open_length,       //
+  card_width,             //
+  card_span,              //
+  card_pretension,        //
+  card_mass,              //
+  card_frequency,         //
+  card_millimetres,       // a length (mm)
+  card_span_value,        // the span (mm)
+  card_per_strand,        // Fv (N)
+  card_mass_value,        // kg/m, g/m
+  card_mass_unpublished,  //
+  card_frequency_value,   // the target, the lowest, the highest (Hz), the window (%)
+  card_how,               //
+  window_reversed,        // the near end, the far end (mm)
   give_smaller_first,
   not_a_tolerance,  // the tolerance (%), the largest (%)
   give_tolerance_such_as,

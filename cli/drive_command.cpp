@@ -254,7 +254,7 @@ std::string rows_text(const CommandLine& line, const Arguments& arguments,
   std::string text = drive_load_table(answer.drive, answer.rows, sized, *arguments.sized);
   if (line.has("tension-card")) {
     for (std::size_t i = 0; i < answer.rows.size(); ++i) {
-      text += "\n" + tension_card(answer.rows[i], sized.ruled[i], *arguments.profile);
+      text += "\n" + tension_card_text(answer.rows[i], sized.ruled[i], *arguments.profile);
     }
   }
   return text;

@@ -18,10 +18,6 @@ namespace {
 
 using drawing::fixed_text;
 
-std::string newtons(double x) {
-  return fixed_text(x, 1) + " N";
-}
-
 std::string small_pulley(const drive::Drive& drive) {
   return "the " + std::to_string(std::min(drive.first.teeth, drive.second.teeth)) + "-tooth pulley";
 }
@@ -280,32 +276,14 @@ std::string load_tsv_help() {
          "  frequency at Fv (- without a mass)\n";
 }
 
-std::string tension_card(const drive::Row& row, const load::RuledSizing& ruled,
-                         const Profile& profile) {
-  const load::Sizing& sizing = ruled.sizing;
-  std::string card =
-      "Tension card, " + std::string(profile.name) + " belt of " + std::to_string(row.belt_teeth) +
-      " teeth, " + drawing::number_text(sizing.width.belt) + " mm wide (" +
-      (ruled.belt_type == load::BeltType::endless ? "welded endless" : "open length") + "):\n";
-  card += "  width           " + drawing::number_text(sizing.width.belt) + " mm\n";
-  card += "  span length     " + fixed_text(sizing.span, 1) + " mm (between the tangent points)\n";
-  card += "  pretension Fv   " + newtons(sizing.pretension) + " per strand\n";
-  if (!(sizing.width.mass > 0)) {
-    return card +
-           "  mass per metre  not published for this belt: no frequency can be given; ask "
-           "the belt maker\n";
+std::string tension_card_text(const drive::Row& row, const load::RuledSizing& ruled,
+                              const Profile& profile) {
+  const TensionCard card = tandrel::tension_card(row, ruled, profile);
+  std::string text = in_language(card.title) + ":\n";
+  for (const TensionCard::Line& line : card.lines) {
+    text += "  " + padded(in_language(line.label), 16) + in_language(line.value) + "\n";
   }
-  const load::FrequencyWindow window =
-      load::span_frequency_window(sizing.pretension, sizing.width.mass, sizing.span);
-  card += "  mass per metre  " + drawing::number_text(sizing.width.mass) + " kg/m (" +
-          drawing::number_text(sizing.width.mass * 1000) + " g/m on a sonic tension meter)\n";
-  card += "  frequency       " + fixed_text(window.target, 1) + " Hz, between " +
-          fixed_text(window.low, 1) + " and " + fixed_text(window.high, 1) + " Hz (±" +
-          real_to_text(std::round(100 * (window.high / window.target - 1))) + " %)\n";
-  return card +
-         "  To measure: at rest, pluck the belt in the middle of the free span and read the\n"
-         "  frequency (a sonic tension meter, or a phone's frequency app held near the span);\n"
-         "  tension until it lies in the window, turn the drive by hand and measure again.\n";
+  return text + "  " + help_line(in_language(card.how), 2, 78);
 }
 
 std::string rules_help() {

@@ -99,8 +99,8 @@ std::string load_tsv_help();
 
 // The tension card of a sized row: what a sonic tension meter is set to (mass per metre,
 // width, span) and the window of the span's frequency ±10 % around the target pretension.
-std::string tension_card(const drive::Row& row, const load::RuledSizing& ruled,
-                         const Profile& profile);
+std::string tension_card_text(const drive::Row& row, const load::RuledSizing& ruled,
+                              const Profile& profile);
 
 // Where each shipped table's rules come from, for --help: whose welded-belt rule, whose
 // pretension rule, the speed limit and the smallest pulley.

@@ -94,6 +94,11 @@ std::string table_line(std::span<const std::string> row, std::span<const size_t>
   return line;
 }
 
+std::string padded(std::string_view text, std::size_t columns) {
+  const size_t width = display_width(text);
+  return std::string(text) + std::string(width < columns ? columns - width : 1, ' ');
+}
+
 std::string tsv_line(std::span<const std::string> row) {
   std::string line;
   for (size_t i = 0; i < row.size(); ++i) {

@@ -52,6 +52,9 @@ void fit_columns(std::span<const std::string> row, std::span<size_t> widths);
 // A table line: each cell right-aligned in its column by display width, two blanks apart.
 std::string table_line(std::span<const std::string> row, std::span<const size_t> widths);
 
+// `text` followed by blanks up to `columns` display columns (at least one blank).
+std::string padded(std::string_view text, std::size_t columns);
+
 // A TSV line: the cells tab-separated (UTF-8), ended by a newline.
 std::string tsv_line(std::span<const std::string> row);
 

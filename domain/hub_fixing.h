@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/answer.h"
+#include "calc/profiles.h"
 #include "drawing/bore_shape.h"
 #include "drawing/set_screws.h"
 
@@ -43,5 +44,15 @@ struct HubShape {
 // own check, with the kerf or fit they know.
 Answer<HubShape> hub_shape(const HubFixing& fixing, double root_diameter,
                            double min_wall = drawing::default_min_wall);
+
+// A keyway's floor keeps `drawing::default_min_wall` to the surface of a hub of `hub_diameter`
+// too. Refused (concerns Input::bore) with the largest keyed bore below that keeps it on the hub
+// the solid gives that bore by default (solid::default_hub) and to the root circle of
+// `root_diameter`:
+//   keyway_in_hub(T5, 30 mm keyed, 38, 60)  -> "the keyway of a 30 mm bore (8 x 7 key) leaves
+//     0.7 mm of the hub's wall, less than the minimum wall of 1.2 mm: give a keyed bore of at
+//     most 22 mm"
+std::optional<Refusal> keyway_in_hub(const Profile& profile, const drawing::BoreShape& bore,
+                                     double hub_diameter, double root_diameter);
 
 }  // namespace tandrel

@@ -598,4 +598,35 @@ std::vector<std::string> candidate_row_texts(const load::Candidate& candidate) {
   return cells;
 }
 
+TensionCard tension_card(const drive::Row& row, const load::RuledSizing& ruled,
+                         const Profile& profile) {
+  const load::Sizing& sizing = ruled.sizing;
+  const std::string width = drawing::number_text(sizing.width.belt);
+  TensionCard card{
+      {MessageId::card_title,
+       {std::string(profile.name), std::to_string(row.belt_teeth), width},
+       {ruled.belt_type == load::BeltType::endless ? MessageId::card_welded_endless
+                                                   : MessageId::card_open_length}},
+      {{MessageId::card_width, {MessageId::card_millimetres, {width}}},
+       {MessageId::card_span, {MessageId::card_span_value, {fixed_text(sizing.span, 1)}}},
+       {MessageId::card_pretension, {MessageId::card_per_strand, {newtons(sizing.pretension)}}}},
+      MessageId::card_how};
+  if (!(sizing.width.mass > 0)) {
+    card.lines.push_back({MessageId::card_mass, MessageId::card_mass_unpublished});
+    return card;
+  }
+  const load::FrequencyWindow window =
+      load::span_frequency_window(sizing.pretension, sizing.width.mass, sizing.span);
+  card.lines.push_back({MessageId::card_mass,
+                        {MessageId::card_mass_value,
+                         {drawing::number_text(sizing.width.mass),
+                          drawing::number_text(sizing.width.mass * 1000)}}});
+  card.lines.push_back(
+      {MessageId::card_frequency,
+       {MessageId::card_frequency_value,
+        {fixed_text(window.target, 1), fixed_text(window.low, 1), fixed_text(window.high, 1),
+         real_to_text(std::round(100 * (window.high / window.target - 1)))}}});
+  return card;
+}
+
 }  // namespace tandrel

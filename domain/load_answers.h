@@ -172,4 +172,23 @@ std::vector<std::string> load_row_texts(const load::Sizing& sizing, const Profil
 //   {"T5", "100", "250", "2.5000", "323", "1615.000", ...}
 std::vector<std::string> candidate_row_texts(const load::Candidate& candidate);
 
+// The tension card of a sized row: what a sonic tension meter is set to (mass per metre,
+// width, span), the target pretension, the window of the span's frequency ±10 % around it, and
+// how to measure. Lines of a label and its value, to be shown one under another.
+//   T5 50/125 on a belt of 230, 0.75 kW at 1400 rpm, welded endless
+//     -> "Tension card, T5 belt of 230 teeth, 25 mm wide (welded endless)"
+//        width 25 mm; span length 346.1 mm; pretension Fv 90.0 N per strand;
+//        mass per metre 0.053 kg/m (53 g/m ...); frequency 59.5 Hz, between 53.6 and 65.5 Hz
+struct TensionCard {
+  struct Line {
+    Message label;
+    Message value;
+  };
+  Message title;
+  std::vector<Line> lines;
+  Message how;  // how to measure
+};
+TensionCard tension_card(const drive::Row& row, const load::RuledSizing& ruled,
+                         const Profile& profile);
+
 }  // namespace tandrel

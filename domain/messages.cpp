@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 305> table{{
+constexpr std::array<MessageTexts, 326> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -113,6 +113,22 @@ constexpr std::array<MessageTexts, 305> table{{
      "此处 ISO 286 的极限偏差只列到 {1} 毫米，不含 {2} 毫米的孔"},
     {tolerances_need_lengths, "the outside diameter or the face width is not a length",
      "外径或齿宽不是长度值"},
+    {narrowest_not_wider_than_kerf,
+     "the bore's keyway or flat, {1} mm across, is not wider than the kerf ({2} mm), so the cutter "
+     "cannot cut it",
+     "孔的键槽或削平面宽 {1} 毫米，不大于切缝（{2} 毫米），刀具无法切出"},
+    {keyway_thins_hub,
+     "the keyway of a {1} mm bore ({2} x {3} key) leaves {4} mm of the hub's wall, less than the "
+     "minimum wall of {5} mm",
+     "{1} 毫米孔的键槽（{2} x {3} 平键）只留 {4} 毫米轮毂壁厚，小于最小壁厚 {5} 毫米"},
+    {material_not_text, "the material holds a control character or bytes that are not UTF-8",
+     "材料中含有控制字符或非 UTF-8 字节"},
+    {material_too_long, "the material is longer than the title block's {1} characters",
+     "材料超出标题栏的 {1} 个字符"},
+    {give_material_as_text, "give the material as plain text, such as C45 or PA12",
+     "请以纯文本给出材料，如 C45 或 PA12"},
+    {give_material_up_to, "give a material of at most {1} characters",
+     "请给出不超过 {1} 个字符的材料"},
 
     // The drive (带轮, 同步带, 中心距; 啮合齿数 the teeth in mesh).
     {pulley_cannot_be_made, "the pulley {1} with {2:teeth} cannot be made: {i1}",
@@ -374,6 +390,32 @@ constexpr std::array<MessageTexts, 305> table{{
      "主动轮 {2} rpm 时，从动轮转速 {1} rpm 的传动比超出 {3} 至 {4}"},
     {give_driven_from, "give a driven speed from {1} to {2} rpm, or use two stages",
      "请给出 {1} 至 {2} rpm 的从动轮转速，或采用两级传动"},
+    {card_title, "Tension card, {1} belt of {2:teeth}, {3} mm wide ({i1})",
+     "张紧卡：{1} 同步带 {2:teeth}，宽 {3} 毫米（{i1}）"},
+    {card_welded_endless, "welded endless", "焊接环形"},
+    {card_open_length, "open length", "开口带"},
+    {card_width, "width", "带宽"},
+    {card_span, "span length", "跨距"},
+    {card_pretension, "pretension Fv", "预紧力 Fv"},
+    {card_mass, "mass per metre", "每米质量"},
+    {card_frequency, "frequency", "频率"},
+    {card_millimetres, "{1} mm", "{1} 毫米"},
+    {card_span_value, "{1} mm (between the tangent points)", "{1} 毫米（两切点之间）"},
+    {card_per_strand, "{1} N per strand", "每边 {1} N"},
+    {card_mass_value, "{1} kg/m ({2} g/m on a sonic tension meter)",
+     "{1} kg/m（声波张力计上设 {2} g/m）"},
+    {card_mass_unpublished,
+     "not published for this belt: no frequency can be given; ask the belt maker",
+     "此带未公布：无法给出频率；请询问同步带制造商"},
+    {card_frequency_value, "{1} Hz, between {2} and {3} Hz (±{4} %)",
+     "{1} Hz，在 {2} 与 {3} Hz 之间（±{4} %）"},
+    {card_how,
+     "To measure: at rest, pluck the belt in the middle of the free span and read the "
+     "frequency (a sonic tension meter, or a phone's frequency app held near the span); "
+     "tension until it lies in the window, turn the drive by hand and measure again.",
+     "测量方法：停机时在自由跨距中点拨动同步带，读出频率（用声波张力计，或把手机的测频应用靠近跨距"
+     "）；"
+     "张紧直到频率落在范围内，用手转动传动后再测一次。"},
     {window_reversed, "the centre window's near end, {1} mm, is above its far end, {2} mm",
      "中心距范围的下限 {1} 毫米高于上限 {2} 毫米"},
     {give_smaller_first, "give the smaller distance first", "请先给出较小的距离"},

@@ -28,6 +28,18 @@ Answer<drawing::PulleyDrawing> pulley_drawing(const Profile& profile, int teeth,
   return std::move(*result.drawing);
 }
 
+Answer<drawing::PulleyDrawing> pulley_drawing(const Profile& profile, int teeth, double kerf,
+                                              const HubFixing& hub) {
+  Answer<drawing::PulleyDrawing> drawing = pulley_drawing(profile, teeth, {kerf, hub.bore});
+  if (!drawing) return drawing;
+  Answer<HubShape> shape = hub_shape(hub, drawing->dimensions.root_diameter);
+  if (!shape) return shape.refusal();
+  if (auto refusal = drawing::shape_bore(*drawing, shape->bore, std::move(shape->set_screws))) {
+    return std::move(*refusal);
+  }
+  return drawing;
+}
+
 std::string drawing_file(const drawing::PulleyDrawing& drawing, DrawingFormat format) {
   std::string document;
   if (format == DrawingFormat::dxf) {

@@ -9,6 +9,7 @@
 #include "calc/message.h"
 #include "calc/profiles.h"
 #include "calc/window_numbers.h"
+#include "domain/hub_fixing.h"
 #include "drawing/pulley_drawing.h"
 
 namespace tandrel {
@@ -36,6 +37,13 @@ Answer<WindowNumbers> window_texts(const Profile& profile, int teeth);
 //         drawn has 6 teeth"
 Answer<drawing::PulleyDrawing> pulley_drawing(const Profile& profile, int teeth,
                                               const drawing::Cut& cut = {});
+
+// The same with the hub's fixing (domain/hub_fixing.h): the bore of `hub` with its keyway or
+// flat, and its set screws. Refused, besides the above, with hub_shape's refusals and a keyway
+// or flat the kerf cannot cut.
+//   pulley_drawing(*find_profile("T10"), 24, 0, {.bore = 12, .key = true, .set_screws = 2})
+Answer<drawing::PulleyDrawing> pulley_drawing(const Profile& profile, int teeth, double kerf,
+                                              const HubFixing& hub);
 
 // The files of a pulley drawing, as the companion writes them (UTF-8 text, "\n" line ends).
 // DXF R2000 in millimetres for CAM and CAD (layers OUTLINE, BORE, PITCH); SVG at true scale

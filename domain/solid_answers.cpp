@@ -111,35 +111,41 @@ std::optional<Refusal> solid_option_refusal(const Profile& profile,
   return std::nullopt;
 }
 
+Answer<solid::SolidPlan> pulley_plan(const Profile& profile, int teeth,
+                                     const solid::PulleyOptions& options,
+                                     const std::string& teeth_text) {
+  if (auto refusal = solid_option_refusal(profile, options)) return std::move(*refusal);
+  solid::PlanResult plan = solid::printed_pulley_plan(profile, teeth, teeth_text, options);
+  if (plan.plan) return std::move(*plan.plan);
+  using Kind = solid::PlanResult::Kind;
+  switch (plan.kind) {
+    case Kind::no_pulley:  // the window's own information text, in UTF-8
+      return window_texts(profile, teeth_text).refusal();
+    case Kind::beyond_limit:
+      plan.refusal.refused = Refused::beyond_limit;
+      break;
+    case Kind::too_large:
+      break;
+  }
+  return std::move(plan.refusal);
+}
+
 Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
                                  const solid::PulleyOptions& options, SolidFormat format,
                                  std::string_view teeth_text) {
-  if (auto refusal = solid_option_refusal(profile, options)) return std::move(*refusal);
   const std::string count_text = teeth_text.empty() ? int_to_text(teeth) : std::string(teeth_text);
-  solid::PlanResult plan = solid::printed_pulley_plan(profile, teeth, count_text, options);
-  if (!plan.plan) {
-    using Kind = solid::PlanResult::Kind;
-    switch (plan.kind) {
-      case Kind::no_pulley:  // the window's own information text, in UTF-8
-        return window_texts(profile, count_text).refusal();
-      case Kind::beyond_limit:
-        plan.refusal.refused = Refused::beyond_limit;
-        break;
-      case Kind::too_large:
-        break;
-    }
-    return std::move(plan.refusal);
-  }
+  Answer<solid::SolidPlan> plan = pulley_plan(profile, teeth, options, count_text);
+  if (!plan) return plan.refusal();
   const std::string name =
       std::string(profile.name) + " pulley, " + std::to_string(teeth) + " teeth";
-  const Answer<drawing::BoreShape> bore = fix_hub(options, *plan.plan);
+  const Answer<drawing::BoreShape> bore = fix_hub(options, *plan);
   if (!bore) return bore.refusal();
-  Answer<SolidFile> file = build_file(*plan.plan, format, name);
+  Answer<SolidFile> file = build_file(*plan, format, name);
   if (!file) return file;
   if (below_usual_minimum(profile, teeth)) {
     file->warnings.push_back(below_usual_minimum_message(profile, teeth));
   }
-  for (Message& warning : solid_warnings(profile, teeth, options, *plan.plan, *bore)) {
+  for (Message& warning : solid_warnings(profile, teeth, options, *plan, *bore)) {
     file->warnings.push_back(std::move(warning));
   }
   return file;

@@ -49,4 +49,11 @@ Answer<SolidFile> printed_pulley(const Profile& profile, int teeth,
                                  const solid::PulleyOptions& options, SolidFormat format,
                                  std::string_view teeth_text = {});
 
+// The plan of that pulley alone (solid/solid_plan.h: face width, flanges, hub, bore, set screw),
+// refused as printed_pulley refuses a plan, for a question that shows the part without building
+// it (the workshop drawing's section).
+Answer<solid::SolidPlan> pulley_plan(const Profile& profile, int teeth,
+                                     const solid::PulleyOptions& options,
+                                     const std::string& teeth_text);
+
 }  // namespace tandrel

@@ -118,6 +118,14 @@
 //      hub->set_screws           -> over the keyway (90°) and beside it (0°)
 //      tandrel::hub_shape({.bore = 5, .key = true}, df).refusal()
 //        -> "DIN 6885-1 has no key for a bore of 5 mm: the smallest keyed bore is 6 mm"
+//      auto drawing = tandrel::pulley_drawing(*t5, 20, 0, {.bore = 8, .key = true});
+//      tandrel::keyway_in_hub(*t5, *hub->bore, hub_diameter, df)  -> the hub's wall kept, or why
+//                                                                   not with a bore that keeps it
+//
+//    Its workshop drawing (domain/workshop_answers.h), the section of the part the solid builds:
+//
+//      auto sheet = tandrel::workshop_sheet(*t5, 20, {.bore = 8, .key = true}, "C45");
+//      *sheet  -> the SVG: front view, section A-A, da's band, bore H7, keyway JS9, title block
 #pragma once
 
 #include "calc/answer.h"
@@ -132,4 +140,5 @@
 #include "domain/quoted.h"
 #include "domain/solid_answers.h"
 #include "domain/typed_values.h"
+#include "domain/workshop_answers.h"
 #include "drawing/number_text.h"

@@ -124,6 +124,47 @@ Answer<BoreShape> flat_bore(double diameter, double flat) {
   return BoreShape{diameter, std::nullopt, flat, r, circle_cut_at(r, x, y, {})};
 }
 
+Answer<Contour> bore_cutter_path(const BoreShape& bore, double half_kerf) {
+  if (half_kerf == 0) return bore.contour;
+  const double r = bore.diameter / 2;
+  const double inner = r - half_kerf;
+  const double kerf = 2 * half_kerf;
+  const double narrowest = bore.key ? bore.key->b : bore.flat > 0 ? bore.flat : bore.diameter;
+  if (!(kerf < narrowest)) {
+    return Refusal{
+        {MessageId::narrowest_not_wider_than_kerf, {number_text(narrowest), number_text(kerf)}},
+        {MessageId::give_kerf_below, {number_text(narrowest)}},
+        Input::kerf};
+  }
+  if (bore.flat > 0) {
+    const double y = bore.flat - r - half_kerf;
+    return circle_cut_at(inner, square_root((inner - y) * (inner + y)), y, {});
+  }
+  if (!bore.key) {
+    return Contour{make_arc({}, inner, {inner, 0}, {-inner, 0}, true),
+                   make_arc({}, inner, {-inner, 0}, {inner, 0}, true)};
+  }
+  // The keyway's sides meet the circle at (±w, y): there the hole's edge turns the other way,
+  // and the cutter rolls round that corner.
+  const double w = bore.key->b / 2;
+  const double y = square_root((r - w) * (r + w));
+  const double floor = bore.reach - half_kerf;
+  const double side = w - half_kerf;
+  const double shrink = inner / r;
+  const Point right_corner{w, y};
+  const Point left_corner{-w, y};
+  const Point right_on_circle{w * shrink, y * shrink};
+  const Point left_on_circle{-w * shrink, y * shrink};
+  const Point right_floor{side, floor};
+  const Point left_floor{-side, floor};
+  return Contour{make_arc(right_corner, half_kerf, right_on_circle, {side, y}, false),
+                 Segment{{side, y}, right_floor},
+                 Segment{right_floor, left_floor},
+                 Segment{left_floor, {-side, y}},
+                 make_arc(left_corner, half_kerf, {-side, y}, left_on_circle, false),
+                 make_arc({}, inner, left_on_circle, right_on_circle, true)};
+}
+
 double wall_to_root(const BoreShape& bore, double root_diameter) {
   return root_diameter / 2 - bore.reach;
 }

@@ -37,6 +37,13 @@ Answer<BoreShape> keyed_bore(double diameter, double root_diameter, double min_w
 // above half of it (past the axis), and numbers that are not lengths.
 Answer<BoreShape> flat_bore(double diameter, double flat);
 
+// The cutter's path for the bore: its contour moved `half_kerf` into the hole. The circle's
+// arcs shrink; the keyway's sides and floor move in, its corners at the circle turning round
+// the corner on a half_kerf arc; the flat moves down to meet the smaller circle. Refuses a
+// keyway not wider than the kerf (the cutter cannot enter it) and a bore or flat that leaves
+// the cutter no room (concerns Input::kerf).
+Answer<Contour> bore_cutter_path(const BoreShape& bore, double half_kerf);
+
 // The material left between the bore's farthest reach and the root circle.
 double wall_to_root(const BoreShape& bore, double root_diameter);
 

@@ -389,8 +389,9 @@ double bulge(const Arc& arc) {
   return (arc.counterclockwise() ? sagitta : -sagitta) / half_chord;
 }
 
-void outline(Writer& w, std::uint32_t handle, const Contour& contour) {
-  entity(w, "LWPOLYLINE", handle, "OUTLINE");
+void polyline(Writer& w, std::uint32_t handle, std::string_view layer_name,
+              const Contour& contour) {
+  entity(w, "LWPOLYLINE", handle, layer_name);
   w.tag(code::subclass, "AcDbPolyline");
   w.tag_int(code::count, static_cast<long long>(contour.size()));
   w.tag_int(code::flags, 1);  // closed
@@ -499,8 +500,12 @@ void write_dxf(const PulleyDrawing& drawing, std::string& out) {
   tables(w, min, max, pitch_length * 2 / 3);
   blocks(w);
   section(w, "ENTITIES");
-  outline(w, outline_handle, drawing.cutter_path);
-  if (drawing.bore_path) circle(w, bore_handle, "BORE", *drawing.bore_path);
+  polyline(w, outline_handle, "OUTLINE", drawing.cutter_path);
+  if (drawing.shaped_bore) {
+    polyline(w, bore_handle, "BORE", drawing.shaped_bore_path);
+  } else if (drawing.bore_path) {
+    circle(w, bore_handle, "BORE", *drawing.bore_path);
+  }
   circle(w, pitch_handle, "PITCH", drawing.pitch_circle);
   end_section(w);
   objects(w, min, max);

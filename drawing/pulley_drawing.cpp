@@ -1,6 +1,7 @@
 #include "drawing/pulley_drawing.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/convert.h"
 #include "drawing/kerf.h"
@@ -102,6 +103,17 @@ DrawingResult draw_pulley(const Profile& profile, int teeth, const Cut& cut) {
                                 : Message{MessageId::choose_other_teeth};
   }
   return result;
+}
+
+std::optional<Refusal> shape_bore(PulleyDrawing& drawing, const std::optional<BoreShape>& bore,
+                                  std::vector<SetScrewDirection> set_screws) {
+  drawing.set_screws = std::move(set_screws);
+  if (!bore || (!bore->key && bore->flat == 0)) return std::nullopt;
+  Answer<Contour> path = bore_cutter_path(*bore, drawing.cut.kerf / 2);
+  if (!path) return path.refusal();
+  drawing.shaped_bore = *bore;
+  drawing.shaped_bore_path = std::move(*path);
+  return std::nullopt;
 }
 
 int smallest_drawable_teeth(const Profile& profile) {

@@ -5,11 +5,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/answer.h"
 #include "calc/profiles.h"
 #include "calc/window_numbers.h"
+#include "drawing/bore_shape.h"
 #include "drawing/pulley_outline.h"
+#include "drawing/set_screws.h"
 
 namespace tandrel::drawing {
 
@@ -35,6 +38,11 @@ struct PulleyDrawing {
   std::optional<Circle> bore;       // the bore as it is to come out
   std::optional<Circle> bore_path;  // moved kerf/2 into the hole
   Circle pitch_circle;
+  // A bore with a keyway or a flat (drawing/bore_shape.h) in place of the round one above, and
+  // its path for the cutter; the set screws' directions round the hub (drawing/set_screws.h).
+  std::optional<BoreShape> shaped_bore;
+  Contour shaped_bore_path;
+  std::vector<SetScrewDirection> set_screws;
 };
 
 struct DrawingResult {
@@ -56,6 +64,12 @@ DrawingResult draw_pulley(const PulleyDimensions& dimensions, double pitch_diame
 // drawing is assembled (the drawing command, the drive's picture). Its refusal always has a
 // remedy: below the smallest drawable count it names that count.
 DrawingResult draw_pulley(const Profile& profile, int teeth, const Cut& cut = {});
+
+// Gives the drawing's bore the shape `bore` (of the drawing's bore diameter; a round one stays
+// the circles) and its set screws. Refuses a keyway or flat the kerf cannot cut
+// (bore_cutter_path).
+std::optional<Refusal> shape_bore(PulleyDrawing& drawing, const std::optional<BoreShape>& bore,
+                                  std::vector<SetScrewDirection> set_screws);
 
 // The fewest teeth whose grooves can be constructed: every count from there up to
 // max_drawn_teeth can be (T2.5 10, T5 6, T10 5, T20 4).

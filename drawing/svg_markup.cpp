@@ -27,6 +27,44 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
+std::optional<std::size_t> text_characters(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || i + length > text.size()) return std::nullopt;
+    char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool control = (code < 0x20 && code != '\t') || (code >= 0x7F && code < 0xA0);
+    const bool excluded = (code >= 0xD800 && code < 0xE000) || code == 0xFFFE || code == 0xFFFF;
+    if (code < least[length] || code > 0x10FFFF || control || excluded) return std::nullopt;
+    i += length;
+  }
+  return count;
+}
+
+Ratio usual_ratio(double m) {
+  static constexpr double enlargements[] = {100, 80, 60, 50, 40, 30, 25,  20, 15,  12,
+                                            10,  8,  6,  5,  4,  3,  2.5, 2,  1.5, 1};
+  static constexpr double reductions[] = {1.5, 2, 2.5, 3, 4, 5, 10, 20, 50, 100, 200, 500, 1000};
+  for (double e : enlargements) {
+    if (e <= m) return {e, number_text(e) + ":1"};
+  }
+  for (double r : reductions) {
+    if (1 / r <= m) return {1 / r, "1:" + number_text(r)};
+  }
+  return {m, "1:" + rounded_text(1 / m, 0)};
+}
+
 Svg& Svg::num(double x) {
   append_number(out_, x);
   return *this;

@@ -2,6 +2,8 @@
 // their shared look, and a small writer of elements with numbers in the files' number format.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,22 @@ inline constexpr std::string_view ink = "#1a1a1a";
 inline constexpr std::string_view pitch_blue = "#2b62c0";
 inline constexpr std::string_view dimension_ink = "#1f4e99";
 
+// A drawing scale as a sheet states it: the ratio and its text.
+struct Ratio {
+  double value;  // drawn length per true length
+  std::string text;
+};
+
+// The largest usual drawing scale not above `m`: 20:1, 15:1, 10:1 ... 1:1, 1:2, 1:5 ...
+Ratio usual_ratio(double m);
+
 // Text for element content and attribute values: & < > " escaped.
 std::string escaped(std::string_view text);
+
+// How many characters a user's text holds, when it is UTF-8 that an XML document can carry as
+// it is: no control character (C0 but tab, DEL, C1), no surrogate, no U+FFFE or U+FFFF, no
+// malformed or overlong sequence. None otherwise.
+std::optional<std::size_t> text_characters(std::string_view text);
 
 // Appends markup to a string; coordinates are those of the element's user space.
 class Svg {

@@ -57,26 +57,6 @@ Point lerp(Point a, Point b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-// A drawing scale as the sheet states it: the ratio and its text.
-struct Ratio {
-  double value;  // drawn length per true length
-  std::string text;
-};
-
-// The largest usual drawing scale not above `m`: 20:1, 15:1, 10:1 ... 1:1, 1:2, 1:5 ...
-Ratio usual_ratio(double m) {
-  static constexpr double enlargements[] = {100, 80, 60, 50, 40, 30, 25,  20, 15,  12,
-                                            10,  8,  6,  5,  4,  3,  2.5, 2,  1.5, 1};
-  static constexpr double reductions[] = {1.5, 2, 2.5, 3, 4, 5, 10, 20, 50, 100, 200, 500, 1000};
-  for (double e : enlargements) {
-    if (e <= m) return {e, number_text(e) + ":1"};
-  }
-  for (double r : reductions) {
-    if (1 / r <= m) return {1 / r, "1:" + number_text(r)};
-  }
-  return {m, "1:" + rounded_text(1 / m, 0)};
-}
-
 std::string mm(std::string_view value) {
   return std::string(value) + " mm";
 }
@@ -97,6 +77,16 @@ double title_block(Svg& svg, const PulleyDrawing& d) {
       {"Full tooth depth hg", mm(l.values[4])},
   };
   if (d.cut.bore > 0) rows.push_back({"Bore", mm(number_text(d.cut.bore))});
+  if (d.shaped_bore && d.shaped_bore->key) {
+    const standards::ParallelKey& key = *d.shaped_bore->key;
+    rows.push_back(
+        {"Keyway DIN 6885-1, b x (d + t2)",
+         number_text(key.b) + " x " + mm(rounded_text(d.shaped_bore->diameter + key.t2, 4))});
+  }
+  if (d.shaped_bore && d.shaped_bore->flat > 0) {
+    rows.push_back({"Flat, to the far side", mm(number_text(d.shaped_bore->flat))});
+  }
+  if (!d.set_screws.empty()) rows.push_back({"Set screws", std::to_string(d.set_screws.size())});
   if (d.cut.kerf > 0) rows.push_back({"Kerf (red line: cutter path)", mm(number_text(d.cut.kerf))});
   double y = first_row_baseline;
   for (const Row& row : rows) {
@@ -306,7 +296,10 @@ void sheet_head(Svg& svg, const PulleyDrawing& d, double width, double height) {
 void part_and_cutter_path(Svg& svg, const PulleyDrawing& d, double line) {
   std::string data;
   append_path_data(data, d.nominal.contour);
-  if (d.bore) {
+  if (d.shaped_bore) {
+    data.push_back(' ');
+    append_path_data(data, d.shaped_bore->contour);
+  } else if (d.bore) {
     data.push_back(' ');
     append_circle_path(data, *d.bore);
   }
@@ -315,7 +308,10 @@ void part_and_cutter_path(Svg& svg, const PulleyDrawing& d, double line) {
   if (d.cut.kerf > 0) {
     data.clear();
     append_path_data(data, d.cutter_path);
-    if (d.bore_path) {
+    if (d.shaped_bore) {
+      data.push_back(' ');
+      append_path_data(data, d.shaped_bore_path);
+    } else if (d.bore_path) {
       data.push_back(' ');
       append_circle_path(data, *d.bore_path);
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "domain/pulley_answers.h"
 #include "tests/support/english.h"
 
 namespace tandrel {
@@ -135,6 +136,53 @@ TEST(HubShape, RefusalsWithARemedyThatIsTaken) {
   EXPECT_EQ(hub_shape({.bore = 8, .set_screws = 4}, root).refusal().refused, Refused::beyond_limit);
   EXPECT_EQ(render(hub_shape({.bore = 5, .key = true}, root).refusal(), Language::chinese),
             "DIN 6885-1 没有适用于 5 毫米孔径的平键：带键槽的最小孔径为 6 毫米");
+}
+
+}  // namespace
+}  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+TEST(KeywayInHub, KeepsTheWallToTheHubsSurfaceWithATakenRemedy) {
+  // T5's hub wall is 4 mm: a 3.3 mm deep keyway (22 to 30 mm) leaves 0.7, a 2.8 mm one 1.2.
+  const Profile& t5 = *find_profile("T5");
+  const auto thirty = hub_shape({.bore = 30, .key = true}, 60);
+  ASSERT_TRUE(thirty);
+  const auto thin = keyway_in_hub(t5, *thirty->bore, 38, 60);
+  ASSERT_TRUE(thin);
+  EXPECT_EQ(english(*thin),
+            "the keyway of a 30 mm bore (8 x 7 key) leaves 0.7 mm of the hub's wall, less than "
+            "the minimum wall of 1.2 mm: give a keyed bore of at most 22 mm");
+  const auto taken = hub_shape({.bore = 22, .key = true}, 60);
+  EXPECT_FALSE(keyway_in_hub(t5, *taken->bore, 22 + 8, 60));
+  EXPECT_FALSE(keyway_in_hub(t5, *hub_shape({.bore = 30}, 60)->bore, 38, 60));
+}
+
+TEST(PulleyDrawingWithHub, TheBoresShapeAndTheCuttersPath) {
+  const Profile& t10 = *find_profile("T10");
+  const auto keyed = pulley_drawing(t10, 24, 0.2, {.bore = 12, .key = true, .set_screws = 2});
+  ASSERT_TRUE(keyed) << english(keyed.refusal());
+  ASSERT_TRUE(keyed->shaped_bore);
+  EXPECT_EQ(keyed->set_screws.size(), 2u);
+  // The cutter's path: the floor 0.1 below d/2 + t2, the sides 0.1 in, two roundings of 0.1.
+  const auto& floor = std::get<drawing::Segment>(keyed->shaped_bore_path[2]);
+  EXPECT_DOUBLE_EQ(floor.start.y, 6 + 1.8 - 0.1);
+  EXPECT_DOUBLE_EQ(floor.start.x, 2 - 0.1);
+  EXPECT_EQ(std::get<drawing::Arc>(keyed->shaped_bore_path[0]).radius, 0.1);
+  // A round bore stays the circle the drawing always had.
+  const auto round = pulley_drawing(t10, 24, 0.2, {.bore = 12, .set_screws = 3});
+  ASSERT_TRUE(round);
+  EXPECT_FALSE(round->shaped_bore);
+  ASSERT_TRUE(round->bore_path);
+  EXPECT_EQ(round->bore_path->radius, 6 - 0.1);
+  // A flat the kerf cannot cut into.
+  const auto narrow = pulley_drawing(*find_profile("T20"), 30, 1.5, {.bore = 2, .flat = 1.1});
+  ASSERT_FALSE(narrow);
+  EXPECT_EQ(english(narrow.refusal()),
+            "the bore's keyway or flat, 1.1 mm across, is not wider than the kerf (1.5 mm), so the "
+            "cutter cannot cut it: give a kerf below 1.1 mm");
+  EXPECT_EQ(narrow.refusal().concerns, Input::kerf);
 }
 
 }  // namespace

@@ -608,7 +608,8 @@ def case_help(program, work):
     out, _ = run(program, ["draw", "--help"], work)
     text = out.decode()
     check(text.startswith("usage: tandrel-calc draw"), f"draw --help: {text[:80]}")
-    for part in ("Example:", "tandrel-calc draw --kerf", "Exit status, the same for every"):
+    for part in ("Examples:", "tandrel-calc draw --kerf", "--key", "--flat",
+                 "Exit status, the same for every"):
         check(part in text, f"draw --help lacks '{part}'")
     out, _ = run(program, ["--help"], work)
     check("\n  draw " in out.decode(), "tandrel-calc --help does not list draw")
