@@ -89,31 +89,6 @@ val unknown_profile(const std::string& name) {
   return refused(Refusal{unknown_profile_message(name), "", Input::profile});
 }
 
-// The pulley drawing as a file ("dxf" or "svg", the companion's bytes): {file, warnings} or a
-// refusal whose message frames the reason as "cannot draw ...".
-val pulley_file(const std::string& profile_name, int teeth, double kerf, double bore,
-                const std::string& format) {
-  const Profile* profile = find_profile(profile_name);
-  if (!profile) return unknown_profile(profile_name);
-  const auto drawing = pulley_drawing(*profile, teeth, {.kerf = kerf, .bore = bore});
-  if (!drawing) {
-    return refused(drawing.refusal(), shown({MessageId::cannot_draw,
-                                             {std::string(profile->name), std::to_string(teeth),
-                                              refusal_text(drawing.refusal())}}));
-  }
-  std::vector<std::string> warnings;
-  if (below_usual_minimum(*profile, teeth)) {
-    warnings.push_back(shown({MessageId::warning,
-                              {shown({MessageId::drawn_all_the_same,
-                                      {shown(below_usual_minimum_message(*profile, teeth))}})}}));
-  }
-  val result = val::object();
-  result.set("file",
-             drawing_file(*drawing, format == "dxf" ? DrawingFormat::dxf : DrawingFormat::svg));
-  result.set("warnings", texts_of(warnings));
-  return result;
-}
-
 // A number the page passes, or nothing for a field left empty (undefined or null).
 std::optional<double> given_number(const val& options, const char* name) {
   const val value = options[name];
@@ -125,6 +100,45 @@ std::optional<double> given_number(const val& options, const char* name) {
 bool given_flag(const val& options, const char* name) {
   const val value = options[name];
   return !value.isUndefined() && !value.isNull() && value.as<bool>();
+}
+
+// The pulley drawing as a file, the companion's bytes: "dxf" or "svg" the outline (with the
+// kerf), "sheet" the workshop drawing (SVG); `hub`: {key, flat, setScrews, material}, the bore's
+// fixing and the sheet's material, each left out for none. {file, warnings} or a refusal whose
+// message frames the reason as "cannot draw ..." (a value beyond its limit as it is).
+val pulley_file(const std::string& profile_name, int teeth, double kerf, double bore,
+                const std::string& format, const val& hub) {
+  const Profile* profile = find_profile(profile_name);
+  if (!profile) return unknown_profile(profile_name);
+  const HubFixing fixing{bore, given_flag(hub, "key"), given_number(hub, "flat").value_or(0),
+                         static_cast<int>(given_number(hub, "setScrews").value_or(0))};
+  Answer<std::string> file = Refusal{};
+  if (format == "sheet") {
+    const val material = hub["material"];
+    file = workshop_sheet(*profile, teeth, fixing,
+                          material.isString() ? material.as<std::string>() : std::string());
+  } else if (const auto drawing = pulley_drawing(*profile, teeth, kerf, fixing)) {
+    file = drawing_file(*drawing, format == "dxf" ? DrawingFormat::dxf : DrawingFormat::svg);
+  } else {
+    file = drawing.refusal();
+  }
+  if (!file && file.refusal().refused == Refused::beyond_limit) return refused(file.refusal());
+  if (!file) {
+    return refused(
+        file.refusal(),
+        shown({MessageId::cannot_draw,
+               {std::string(profile->name), std::to_string(teeth), refusal_text(file.refusal())}}));
+  }
+  std::vector<std::string> warnings;
+  if (below_usual_minimum(*profile, teeth)) {
+    warnings.push_back(shown({MessageId::warning,
+                              {shown({MessageId::drawn_all_the_same,
+                                      {shown(below_usual_minimum_message(*profile, teeth))}})}}));
+  }
+  val result = val::object();
+  result.set("file", *file);
+  result.set("warnings", texts_of(warnings));
+  return result;
 }
 
 // The solid's options from the page's fields: {beltWidth, flanges, hub (false for none),

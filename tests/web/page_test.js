@@ -97,6 +97,15 @@ const pulleys = [
   ["T5", "21", "", "40", "bore"],    // a bore larger than the pulley
 ];
 
+// The bore's fixing and the workshop sheet in the pulley section (its other fields empty).
+const fixings = [
+  { profile: "T10", teeth: "24", bore: "12", key: true, screws: "2" },
+  { profile: "T5", teeth: "20", bore: "5", flat: "4.5", screws: "1" },   // a motor's D-shaft
+  { profile: "T5", teeth: "20", bore: "5", key: true, refusedAt: "bore" },  // no key so small
+  { profile: "T10", teeth: "24", bore: "12", key: true, screws: "2", sheet: true, material: "C45" },
+  { profile: "T5", teeth: "20", sheet: true },                           // the usual shaft, no material
+];
+
 // The rows of the table in `box`: its head cells, and each row's cells.
 async function tableOf(page, box) {
   return page.evaluate((selector) => {
@@ -174,6 +183,40 @@ async function pulleyGroup(browser) {
     const preview = await page.locator("#preview svg title").textContent();
     check(`${name}: preview`, preview, svg.bytes.toString().match(/<title>(.*?)<\/title>/)[1]);
   }
+  // How the hub holds the shaft, and the workshop sheet: the companion's files, its refusals at
+  // their fields.
+  for (const f of fixings) {
+    const name = `fixing ${JSON.stringify(f)}`;
+    await page.getByLabel("节距bp").selectOption(f.profile);
+    await page.getByLabel("切缝宽 mm").fill("");
+    await page.getByLabel("孔径 mm").fill(f.bore || "");
+    await page.getByLabel("孔的键槽").setChecked(!!f.key);
+    await page.getByLabel("孔的 D 形平面 F mm").fill(f.flat || "");
+    await page.getByLabel("螺钉孔数").selectOption(f.screws || "0");
+    await page.getByLabel("车间图纸 (A4)").setChecked(!!f.sheet);
+    if (f.sheet) await page.getByLabel("材料").fill(f.material || "");
+    await page.getByLabel("齿数", { exact: true }).fill(f.teeth);
+    const options = [...(f.bore ? ["--bore", f.bore] : []), ...(f.key ? ["--key"] : []),
+                     ...(f.flat ? ["--flat", f.flat] : []), ...(f.screws ? ["--set-screws", f.screws] : [])];
+    const sheet = f.sheet ? ["--sheet", ...(f.material ? ["--material", f.material] : [])] : [];
+    const svg = companionFile(["draw", ...sheet, ...options, f.profile, f.teeth], "f.svg");
+    if (f.refusedAt) {
+      check(`${name}: refused`, svg.status, 1);
+      check(`${name}: refusal at its field`, await text(page, `#${f.refusedAt}-message`), svg.err[0]);
+      continue;
+    }
+    check(`${name}: drawn`, svg.status, 0);
+    const got = await downloaded(page, () => page.getByRole("button", { name: "下载 SVG" }).click());
+    check(`${name}: SVG`, got.bytes, svg.bytes);
+    check(`${name}: preview`, await page.locator("#preview svg title").textContent(),
+          svg.bytes.toString().match(/<title>(.*?)<\/title>/)[1]);
+    const dxf = await downloaded(page, () => page.getByRole("button", { name: "下载 DXF" }).click());
+    check(`${name}: DXF`, dxf.bytes, companionFile(["draw", ...options, f.profile, f.teeth], "f.dxf").bytes);
+  }
+  await page.getByLabel("孔的键槽").setChecked(false);
+  await page.getByLabel("螺钉孔数").selectOption("0");
+  await page.getByLabel("车间图纸 (A4)").setChecked(false);
+
   // In English the domain's refusal stands at the same field, in the companion's English words.
   await page.getByRole("button", { name: "English" }).click();
   await page.getByLabel("Profile bp").selectOption("T5");
@@ -454,11 +497,12 @@ async function keyboardGroup(browser) {
   await page.keyboard.press("Control+A");
   await page.keyboard.type("30");
   const order = [];
-  for (let i = 0; i < 5; i++) {
+  for (let i = 0; i < 9; i++) {
     await page.keyboard.press("Tab");
     order.push(await focused());
   }
-  check("keyboard: order", order.join(" "), "kerf bore 开始计算 download-dxf download-svg");
+  check("keyboard: order", order.join(" "),
+        "kerf bore 开始计算 draw-key draw-flat draw-set-screws sheet download-dxf download-svg");
   await page.keyboard.press("Shift+Tab");
   const dxf = await downloaded(page, () => page.keyboard.press("Enter"));
   check("keyboard: DXF", dxf.bytes, companionFile(["draw", "T20", "30"], "k.dxf").bytes);
@@ -632,7 +676,16 @@ async function pathGroup(browser) {
   });
   check("print: the drawing alone", print.others.join(" "), "");
   check("print: 1:1", Math.abs(print.width - (print.mm * 96) / 25.4) < 0.5, true);
-  check("print: the paper", /size: A[34] (portrait|landscape)/.test(print.paper), true);
+  check("print: the paper", /size: A[34] (portrait|landscape); margin: 10mm/.test(print.paper), true);
+  // The workshop sheet is a whole A4 page: printed on it without margins.
+  await page.emulateMedia({ media: "screen" });
+  await page.getByLabel("车间图纸 (A4)").check();
+  await page.emulateMedia({ media: "print" });
+  const sheet = await page.evaluate(() => ({
+    width: document.querySelector("#preview svg").getBoundingClientRect().width,
+    paper: document.getElementById("print-page").textContent }));
+  check("print: the sheet 1:1", Math.abs(sheet.width - (297 * 96) / 25.4) < 0.5, true);
+  check("print: the sheet's paper", sheet.paper, "@page { size: A4 landscape; margin: 0mm; }");
   return problems;
 }
 
