@@ -80,6 +80,22 @@ Answer<double> load_value(const val& given, const char* name, const char* what, 
   return read_limited(given[name].as<std::string>(), what, input);
 }
 
+// A row's tension card in the page's language: {title, lines: [{label, value}], how}.
+val card_of(const TensionCard& card) {
+  std::vector<val> lines;
+  for (const TensionCard::Line& line : card.lines) {
+    val item = val::object();
+    item.set("label", shown(line.label));
+    item.set("value", shown(line.value));
+    lines.push_back(item);
+  }
+  val result = val::object();
+  result.set("title", shown(card.title));
+  result.set("lines", array_of(lines));
+  result.set("how", shown(card.how));
+  return result;
+}
+
 // Whether the page's field `name` holds more than blanks.
 bool typed(const val& given, const char* name) {
   const val text = given[name];
@@ -88,8 +104,8 @@ bool typed(const val& given, const char* name) {
 
 // The drive's rows sized for a load typed in the page ({power (kW), torque (N·m), rpm}; the
 // power read unless only a torque is typed, the domain refusing both at once): the drive's
-// columns and the load's, the drive's warnings and the load's, the picture; or a refusal, of
-// the drive or of the load (concerns "power", "torque" or "speed").
+// columns and the load's, each row's tension card, the drive's warnings and the load's, the
+// picture; or a refusal, of the drive or of the load (concerns "power", "torque" or "speed").
 val sized_drive(const std::string& profile_name, int z1, int z2, const std::string& by,
                 double value, const val& given) {
   const Profile* profile = find_profile(profile_name);
@@ -113,16 +129,19 @@ val sized_drive(const std::string& profile_name, int z1, int z2, const std::stri
   const auto sized = size_drive(answer->drive, answer->rows, request);
   if (!sized) return refused(sized.refusal());
   std::vector<val> rows;
+  std::vector<val> cards;
   for (std::size_t i = 0; i < answer->rows.size(); ++i) {
     const auto cells = drive_row_texts(answer->rows[i]);
     rows.push_back(texts_of(
         joined({cells.begin(), cells.end()}, load_row_texts(sized->sizings[i], *profile))));
+    cards.push_back(card_of(tension_card(answer->rows[i], sized->ruled[i], *profile)));
   }
   std::vector<Warning> warnings = answer->warnings;
   warnings.insert(warnings.end(), sized->warnings.begin(), sized->warnings.end());
   val result = val::object();
   result.set("columns", texts_of(joined(drive_columns, load_columns)));
   result.set("rows", array_of(rows));
+  result.set("cards", array_of(cards));
   result.set("warnings", notices(warnings));
   result.set("svg", drive_svg(*answer));
   return result;

@@ -582,6 +582,16 @@ async function holdsRow(page, name, head, row) {
   const rows = (await tableOf(page, "#drive-table")).rows;
   check(`${name}: drive's rows`, JSON.stringify(rows), JSON.stringify(tsvRows(drive)));
   check(`${name}: the search's row again`, JSON.stringify(rows[0]), JSON.stringify(row.slice(4)));
+  // Its tension card, the companion's words (its layout's spaces aside).
+  const printed = companion([...drive.slice(0, -3), "--tension-card", ...drive.slice(-3)]).out;
+  const first = printed.findIndex((line) => line.startsWith("张紧卡"));
+  const card = await page.evaluate(() => Array.from(document.querySelectorAll("#tension-cards .card"), (c) =>
+    `${c.querySelector("h3").textContent}: ` +
+    Array.from(c.querySelectorAll("dt"), (dt) => `${dt.textContent} ${dt.nextElementSibling.textContent}`).join(" ") +
+    ` ${c.querySelector("p").textContent}`));
+  const collapsed = (t) => t.replace(/\s+/g, " ").trim();
+  check(`${name}: tension card`, JSON.stringify(card.map(collapsed)),
+        JSON.stringify([collapsed(printed.slice(first).join(" "))]));
   check(`${name}: pulley`, `${await page.getByLabel("节距bp").inputValue()} ${await page.getByLabel("齿数", { exact: true }).inputValue()}`,
         `${profile} ${z1}`);
   const results = [];
@@ -775,6 +785,7 @@ async function languageGroup(browser) {
   check("English: search's warnings", (await text(page, "#design-note")).split("\n").map(reasonOf).join("\n"),
         companion(["design", ...search], "C").err.map(reasonOf).join("\n"));
   check("English: the chosen row kept", await page.locator('#design-table tr[aria-selected="true"]').count(), 1);
+  check("English: tension card", /^Tension card, T5 belt of \d+ teeth/.test(await text(page, "#tension-cards h3")), true);
   await page.getByLabel("Driving speed rpm").fill("x");
   await page.getByLabel("Driving speed rpm").press("Enter");
   check("English: message at its field", await text(page, "#design-rpm-message"),
