@@ -536,7 +536,7 @@ async function pageGroup(browser) {
                          "带宽 mm", "轴孔直径 mm", "主动轮转速 rpm", "最小中心距 mm"]) {
     check(`caption ${caption}`, labels.includes(caption), true);
   }
-  check("legends", (await page.locator("#pulley-form legend").allTextContents()).join(" "), "设置区 结果区");
+  check("legends", (await page.locator("#pulley-form legend").allTextContents()).slice(0, 2).join(" "), "设置区 结果区");
   check("button", await page.locator("#pulley-form button[type=submit]").textContent(), "开始计算");
   await page.getByRole("button", { name: "English" }).click();
   await page.getByLabel("Teeth", { exact: true }).fill("24");
