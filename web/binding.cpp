@@ -172,7 +172,8 @@ solid::PulleyOptions solid_options(const val& o) {
 
 // What was built, each length as the companion's summary writes it: {beltWidth, faceWidth,
 // flanges, flangeDiameter, hubDiameter, hubLength (absent without a hub), setScrew ("M3", or ""
-// for none), setScrewHole, bore, fit, height, pieces (triangles, or the STEP solid's faces)}.
+// for none), setScrewHole, setScrews (how many), nuts, keyway (its width, or ""), flat (or ""),
+// bore, fit, height, pieces (triangles, or the STEP solid's faces)}.
 val solid_summary(const Profile& profile, const solid::PulleyOptions& options,
                   const SolidFile& file) {
   using drawing::number_text;
@@ -190,6 +191,10 @@ val solid_summary(const Profile& profile, const solid::PulleyOptions& options,
   summary.set("setScrew",
               plan.set_screw_thread > 0 ? "M" + std::to_string(plan.set_screw_thread) : "");
   summary.set("setScrewHole", number_text(plan.set_screw_hole));
+  summary.set("setScrews", plan.set_screw_thread > 0 ? plan.set_screws : 0);
+  summary.set("nuts", plan.nuts);
+  summary.set("keyway", plan.key_width > 0 ? number_text(plan.key_width) : "");
+  summary.set("flat", plan.flat > 0 ? number_text(plan.flat) : "");
   summary.set("bore", number_text(plan.bore));
   summary.set("fit", number_text(plan.fit));
   summary.set("height", rounded_text(file.height, 3));

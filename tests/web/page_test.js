@@ -394,6 +394,13 @@ async function solidGroup(browser) {
     for (const part of [`齿宽 ${face} 毫米`, `孔径 ${bore} 毫米`, `高 ${high} 毫米`, `${triangles} 个三角形`]) {
       check(`${name}: summary has ${part}`, note[0].includes(part), true);
     }
+    const keyway = want.out[0].match(/with a ([\d.]+) mm keyway/);
+    if (keyway) check(`${name}: summary has the keyway`, note[0].includes(`${keyway[1]} 毫米键槽`), true);
+    const screws = want.out[0].match(/with (\d+) (M\d) set-screw holes.*?( and captive nuts)?, bore/);
+    if (screws) {
+      check(`${name}: summary has the set screws`,
+            note[0].includes(`${screws[1]} 个 ${screws[2]} 紧定螺钉孔${screws[3] ? "及嵌入螺母槽" : ""}`), true);
+    }
     check(`${name}: warnings`, note.slice(1).join("\n"), want.err.join("\n"));
     // Every format, byte for byte: the 3MF's deflated parts and the STEP text too (once the last
     // field is left and the solid's update done).
