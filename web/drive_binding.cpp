@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,9 +81,48 @@ Answer<double> load_value(const val& given, const char* name, const char* what, 
   return read_limited(given[name].as<std::string>(), what, input);
 }
 
-// The drive's rows sized for a load typed in the page ({power (kW), rpm}): the drive's columns
-// and the load's, the drive's warnings and the load's, the picture; or a refusal, of the drive
-// or of the load (its power or speed: concerns "power" or "speed").
+// The makers' rules' options typed in the page, each optional: {serviceFactor, peakTorque}
+// as texts ("" not given), beltType "endless" (the default) or "open", extrapolate true.
+std::optional<Refusal> read_rules(const val& given, LoadRequest& request) {
+  const auto text = [&](const char* name) {
+    const val field = given[name];
+    return field.isString() ? field.as<std::string>() : std::string();
+  };
+  if (const std::string factor = text("serviceFactor"); !factor.empty()) {
+    const auto taken = read_limited(factor, "--service-factor", Input::service_factor);
+    if (!taken) return taken.refusal();
+    request.service_factor = *taken;
+  }
+  if (const std::string peak = text("peakTorque"); !peak.empty()) {
+    const auto taken = read_limited(peak, "--peak-torque", Input::peak_torque);
+    if (!taken) return taken.refusal();
+    request.rules.peak_torque = *taken;
+  }
+  if (text("beltType") == "open") request.rules.belt_type = load::BeltType::open;
+  request.rules.extrapolate = given["extrapolate"].isTrue();
+  return std::nullopt;
+}
+
+// A row's tension card: {title, lines: [{label, value}], how}, in the page's language.
+val card_of(const TensionCard& card) {
+  std::vector<val> lines;
+  for (const TensionCard::Line& line : card.lines) {
+    val item = val::object();
+    item.set("label", shown(line.label));
+    item.set("value", shown(line.value));
+    lines.push_back(item);
+  }
+  val result = val::object();
+  result.set("title", shown(card.title));
+  result.set("lines", array_of(lines));
+  result.set("how", shown(card.how));
+  return result;
+}
+
+// The drive's rows sized for a load typed in the page ({power (kW), rpm} and the rules' options
+// of read_rules): the drive's columns and the load's, the drive's warnings and the load's, the
+// picture and each row's tension card; or a refusal, of the drive or of the load (the input it
+// concerns: "power", "speed", "service_factor", "peak_torque").
 val sized_drive(const std::string& profile_name, int z1, int z2, const std::string& by,
                 double value, const val& given) {
   const Profile* profile = find_profile(profile_name);
@@ -96,6 +136,7 @@ val sized_drive(const std::string& profile_name, int z1, int z2, const std::stri
   LoadRequest request;
   request.power = *power;
   request.rpm = *rpm;
+  if (const auto refusal = read_rules(given, request)) return refused(*refusal);
   const auto sized = size_drive(answer->drive, answer->rows, request);
   if (!sized) return refused(sized.refusal());
   std::vector<val> rows;
@@ -111,6 +152,11 @@ val sized_drive(const std::string& profile_name, int z1, int z2, const std::stri
   result.set("rows", array_of(rows));
   result.set("warnings", notices(warnings));
   result.set("svg", drive_svg(*answer));
+  std::vector<val> cards;
+  for (std::size_t i = 0; i < answer->rows.size(); ++i) {
+    cards.push_back(card_of(tension_card(answer->rows[i], sized->ruled[i], *profile)));
+  }
+  result.set("tensionCards", array_of(cards));
   return result;
 }
 
