@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,7 +81,29 @@ Answer<double> load_value(const val& given, const char* name, const char* what, 
   return read_limited(given[name].as<std::string>(), what, input);
 }
 
-// A row's tension card in the page's language: {title, lines: [{label, value}], how}.
+// The makers' rules' options typed in the page, each optional: {serviceFactor, peakTorque}
+// as texts ("" not given), beltType "endless" (the default) or "open", extrapolate true.
+std::optional<Refusal> read_rules(const val& given, LoadRequest& request) {
+  const auto text = [&](const char* name) {
+    const val field = given[name];
+    return field.isString() ? field.as<std::string>() : std::string();
+  };
+  if (const std::string factor = text("serviceFactor"); !factor.empty()) {
+    const auto taken = read_limited(factor, "--service-factor", Input::service_factor);
+    if (!taken) return taken.refusal();
+    request.service_factor = *taken;
+  }
+  if (const std::string peak = text("peakTorque"); !peak.empty()) {
+    const auto taken = read_limited(peak, "--peak-torque", Input::peak_torque);
+    if (!taken) return taken.refusal();
+    request.rules.peak_torque = *taken;
+  }
+  if (text("beltType") == "open") request.rules.belt_type = load::BeltType::open;
+  request.rules.extrapolate = given["extrapolate"].isTrue();
+  return std::nullopt;
+}
+
+// A row's tension card: {title, lines: [{label, value}], how}, in the page's language.
 val card_of(const TensionCard& card) {
   std::vector<val> lines;
   for (const TensionCard::Line& line : card.lines) {
@@ -102,10 +125,11 @@ bool typed(const val& given, const char* name) {
   return text.isString() && text.as<std::string>().find_first_not_of(" \t") != std::string::npos;
 }
 
-// The drive's rows sized for a load typed in the page ({power (kW), torque (N·m), rpm}; the
-// power read unless only a torque is typed, the domain refusing both at once): the drive's
-// columns and the load's, each row's tension card, the drive's warnings and the load's, the
-// picture; or a refusal, of the drive or of the load (concerns "power", "torque" or "speed").
+// The drive's rows sized for a load typed in the page ({power (kW), torque (N·m), rpm}, the
+// power read unless only a torque is typed, the domain refusing both at once; and the rules'
+// options of read_rules): the drive's columns and the load's, the drive's warnings and the
+// load's, the picture and each row's tension card; or a refusal, of the drive or of the load
+// (the input it concerns: "power", "torque", "speed", "service_factor", "peak_torque").
 val sized_drive(const std::string& profile_name, int z1, int z2, const std::string& by,
                 double value, const val& given) {
   const Profile* profile = find_profile(profile_name);
@@ -126,24 +150,27 @@ val sized_drive(const std::string& profile_name, int z1, int z2, const std::stri
   const auto answer = asked_drive(*profile, z1, z2, by, value);
   if (!answer) return refused(answer.refusal());
   request.rpm = *rpm;
+  if (const auto refusal = read_rules(given, request)) return refused(*refusal);
   const auto sized = size_drive(answer->drive, answer->rows, request);
   if (!sized) return refused(sized.refusal());
   std::vector<val> rows;
-  std::vector<val> cards;
   for (std::size_t i = 0; i < answer->rows.size(); ++i) {
     const auto cells = drive_row_texts(answer->rows[i]);
     rows.push_back(texts_of(
         joined({cells.begin(), cells.end()}, load_row_texts(sized->sizings[i], *profile))));
-    cards.push_back(card_of(tension_card(answer->rows[i], sized->ruled[i], *profile)));
   }
   std::vector<Warning> warnings = answer->warnings;
   warnings.insert(warnings.end(), sized->warnings.begin(), sized->warnings.end());
   val result = val::object();
   result.set("columns", texts_of(joined(drive_columns, load_columns)));
   result.set("rows", array_of(rows));
-  result.set("cards", array_of(cards));
   result.set("warnings", notices(warnings));
   result.set("svg", drive_svg(*answer));
+  std::vector<val> cards;
+  for (std::size_t i = 0; i < answer->rows.size(); ++i) {
+    cards.push_back(card_of(tension_card(answer->rows[i], sized->ruled[i], *profile)));
+  }
+  result.set("tensionCards", array_of(cards));
   return result;
 }
 

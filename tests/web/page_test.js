@@ -246,6 +246,15 @@ const drives = [
   ["20", "50", "centre", "350", "0.75", "", "rpm"],  // the speed is needed
 ];
 
+// The belt maker's rules' options on T5 20/50 at 350 mm, 0.75 kW at 1400 rpm ("" or absent:
+// not given), and for a value that cannot be taken the field its message stands at.
+const rules = [
+  { factor: "1.8", type: "open" },
+  { peak: "200" },                                   // the peak pull's warning
+  { factor: "3", extrapolate: true },               // no width carries it: warned
+  { factor: "x", refusedAt: "service-factor" },
+];
+
 async function driveGroup(browser) {
   const { page, problems } = await open(browser);
   await page.getByLabel("带型").selectOption("T5");
@@ -295,6 +304,38 @@ async function driveGroup(browser) {
     const svg = await downloaded(page, () => page.getByRole("button", { name: "下载传动图 SVG" }).click());
     check(`${name}: drive SVG`, svg.bytes, fs.readFileSync(svgFile));
   }
+  // The belt maker's rules' options with a load: the companion's rows, warnings and cards; a
+  // value it cannot take at its field.
+  await page.getByLabel("功率 kW（可选）").fill("0.75");
+  await page.getByLabel("带轮1转速 rpm").fill("1400");
+  await page.getByLabel("带轮2齿数 z2").fill("50");
+  await page.getByRole("radio", { name: "按中心距" }).check();
+  await page.getByLabel("中心距 mm", { exact: true }).fill("350");
+  for (const r of rules) {
+    const name = `rules ${JSON.stringify(r)}`;
+    await page.getByLabel("工况系数 K").fill(r.factor || "");
+    await page.getByLabel("峰值扭矩 N·m").fill(r.peak || "");
+    await page.getByLabel("带的类型").selectOption(r.type || "endless");
+    await page.getByLabel("超出表格转速时外推").setChecked(!!r.extrapolate);
+    const options = [...(r.factor ? ["--service-factor", r.factor] : []), ...(r.peak ? ["--peak-torque", r.peak] : []),
+                     ...(r.type ? ["--belt-type", r.type] : []), ...(r.extrapolate ? ["--extrapolate"] : [])];
+    const request = ["drive", "--centre", "350", "--power", "0.75", "--rpm", "1400", ...options, "T5", "20", "50"];
+    const run = companion(request);
+    if (run.status !== 0) {
+      check(`${name}: message at its field`, await text(page, `#${r.refusedAt}-message`), run.err[0]);
+      continue;
+    }
+    check(`${name}: rows`, JSON.stringify((await tableOf(page, "#drive-table")).rows), JSON.stringify(tsvRows(request)));
+    // The warnings' reasons are the companion's; their remedies the domain's.
+    check(`${name}: note`, (await text(page, "#drive-note")).split("\n").map(reasonOf).join("\n"),
+          run.err.map(reasonOf).join("\n"));
+    check(`${name}: a card a row`, await page.locator("#tension-cards .card").count(), tsvRows(request).length);
+  }
+  await page.getByLabel("工况系数 K").fill("");
+  await page.getByLabel("峰值扭矩 N·m").fill("");
+  await page.getByLabel("带的类型").selectOption("endless");
+  await page.getByLabel("超出表格转速时外推").setChecked(false);
+
   // The table's heads follow the page's language.
   await page.getByRole("button", { name: "English" }).click();
   await page.getByLabel("Power kW (optional)").fill("");
