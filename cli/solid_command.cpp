@@ -275,8 +275,8 @@ std::string summary(const Request& r, const SolidFile& file) {
                      number_text(plan.face_width) + " mm)";
   if (plan.flanges.count > 0) {
     text += ", " + std::to_string(plan.flanges.count) + " flange" +
-            (plan.flanges.count > 1 ? "s" : "") + " of " +
-            drawing::rounded_text(plan.flanges.diameter, 3) + " mm";
+            (plan.flanges.count > 1 ? "s" : "") + " (flange diameter " +
+            drawing::rounded_text(plan.flanges.diameter, 3) + " mm)";
   }
   if (plan.hub) {
     text +=

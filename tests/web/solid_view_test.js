@@ -28,7 +28,7 @@ function check(what, got, want) {
 // The T5 pulley's STL and the extents and triangles the companion reports for it.
 const stl = path.join(scratch, "t5-20.stl");
 const made = spawnSync(calc, ["solid", "-o", stl, "T5", "20"], { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
-const summary = made.stdout.match(/flanges of ([\d.]+) mm.* ([\d.]+) mm high, (\d+) triangles/);
+const summary = made.stdout.match(/flange diameter ([\d.]+) mm.* ([\d.]+) mm high, (\d+) triangles/);
 const part = { across: summary[1], high: summary[2], triangles: summary[3] };
 const label = `T5 20 teeth, ${part.across} x ${part.across} x ${part.high} mm, ${part.triangles} triangles`;
 
