@@ -84,7 +84,9 @@ constexpr WidthData breco_t20_widths[] = {{25, 3500, 0.184},   {32, 4500, 0.236}
 // proportion to the width (the handbook asks for less below 1 inch, where the outer cords are
 // not whole loops). sdp-si.com/D265/HTML/D265T015_1.html. No T10 tooth-force table and no mass
 // per metre was found published: T10 sizing reads the user's table (--tooth-force) and gives no
-// span frequency.
+// span frequency. Looked for again (BRECO's belt-pilot pages, ELATECH, Synchroflex, Megadyne,
+// Ammeraal, Optibelt, Gates, Mulco): BRECO's pages for T2.5, T20 and T3/8" can be read, its T10
+// page cannot, and of the catalogues with a T10 page only the contents pages could be read.
 constexpr double t10_newtons_per_mm = 1800 / 25.4;
 constexpr WidthData sdp_t10_widths[] = {
     {16, 16 * t10_newtons_per_mm, 0}, {25, 25 * t10_newtons_per_mm, 0},
@@ -131,6 +133,10 @@ constexpr const char* welded_t10_elatech =
 // Pretension. BRECO's rule for two shafts, in its drive design guide B 204 ("Sizing of BRECO
 // and BRECOFLEX belts", Tensioning): Fv = Ft/3 below 60 belt teeth, Ft/2 from 60 to 150,
 // 2·Ft/3 above 150. ja.scribd.com/document/329663207/B204-Power-Torque-Calculations.
+// The same bands, readable in full, on BRECO's belt-pilot page "Vorspannkraft"
+// (belt-pilot.com/index.php?id=57), per strand of a two-shaft drive: ZB < 60 Fv = 1/3 Fu,
+// 60 <= ZB < 150 Fv = 1/2 Fu, ZB > 150 Fv = 2/3 Fu. That page leaves a belt of exactly 150
+// teeth in neither band; B 204's "from 60 to 150" puts it in the middle one, and so do we.
 // ELATECH's technical-data pages give none: Ft/2 is kept, and said.
 constexpr const char* breco_tension = "BRECO B 204, tensioning of two-shaft drives";
 constexpr const char* elatech_tension =

@@ -43,6 +43,13 @@ inline constexpr std::int32_t max_counted_teeth = 12;
 //   every addition for shocks, hours and speeding up stay within 3 (the ContiTech Synchroflex
 //   catalogue's "Safety Factors", pages 24 to 27, is where its factors are; BRECO asks for
 //   none but on speed-up drives and sizes for the peak load instead, ruled_sizing.h).
+//   No readable page states 3 as the top: the copies of the Synchroflex catalogue found show
+//   its contents only. BRECO's "Safety factors" page (scribd.com/document/604613677/Safety;
+//   belt-pilot.com "Sicherheiten", id=58) asks for none but on speed-up drives, widens the
+//   belt by 1.3 for superimposed vibration and counts a motor's start-up torque at 2 to 2.5
+//   times its rating; "Timing belt drive selection" (section 24, page T-146 of the SDP/SI
+//   handbook's technical section) recommends 1.5 to 2.0 for small pitch drives, "some
+//   designs" outside that. 3 stays a bound on input, above all of these.
 inline constexpr double max_rpm = 100'000;
 inline constexpr double max_kilowatts = 10'000;
 inline constexpr double min_torque = 0.000'001;        // N·m
