@@ -36,7 +36,8 @@ enum class Input {
   table,  // the load tables: a shipped table's name, or the user's tooth force
   driven_speed,
   ratio_tolerance,
-  count,  // how many answers to list
+  count,     // how many answers to list
+  material,  // the workshop sheet's material
 };
 
 // Why there is no answer: the result cannot exist for the values given (the usual case), a value

@@ -37,14 +37,14 @@ drawing::SectionPlan section_of(const solid::SolidPlan& plan, const solid::Layou
 std::optional<Refusal> check_material(std::string_view material) {
   const std::optional<std::size_t> characters = drawing::text_characters(material);
   if (!characters) {
-    return Refusal{MessageId::material_not_text, MessageId::give_material_as_text, Input::none,
+    return Refusal{MessageId::material_not_text, MessageId::give_material_as_text, Input::material,
                    Refused::beyond_limit};
   }
   if (*characters > longest_material) {
     const std::string most = std::to_string(longest_material);
     return Refusal{{MessageId::material_too_long, {most}},
                    {MessageId::give_material_up_to, {most}},
-                   Input::none,
+                   Input::material,
                    Refused::beyond_limit};
   }
   return std::nullopt;

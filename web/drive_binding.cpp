@@ -176,7 +176,8 @@ val sized_drive(const std::string& profile_name, int z1, int z2, const std::stri
 
 // The search the page's fields ask for: {loadKind ("power" or "torque"), load, rpm, speedKind
 // ("ratio" or "driven-rpm"), speed, centreMin, centreMax, profile ("" every profile), count (""
-// the default)}, each a text as typed. {columns, rows, warnings} best first, or a refusal.
+// the default)}, each a text as typed, and the rules' options of read_rules. {columns, rows,
+// warnings} best first, or a refusal.
 val design_drives_for(const val& given) {
   const bool by_power = given["loadKind"].as<std::string>() == "power";
   const auto load = by_power ? load_value(given, "load", "--power", Input::power)
@@ -187,6 +188,7 @@ val design_drives_for(const val& given) {
   DesignQuery query;
   (by_power ? query.load.power : query.load.torque) = *load;
   query.load.rpm = *rpm;
+  if (const auto refusal = read_rules(given, query.load)) return refused(*refusal);
   const std::string speed = given["speed"].as<std::string>();
   if (given["speedKind"].as<std::string>() == "ratio") {
     const auto ratio = read_limited(speed, "--ratio", Input::ratio);

@@ -73,6 +73,8 @@ const char* input_name(Input input) {
       return "ratio_tolerance";
     case Input::count:
       return "count";
+    case Input::material:
+      return "material";
   }
   return "none";
 }

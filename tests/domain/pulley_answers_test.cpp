@@ -113,5 +113,17 @@ TEST(UsualMinimum, NamesTheProfilesLimit) {
             "T5 with 8 teeth is below the 10 teeth belt makers allow for T5 without back-bending");
 }
 
+// The workshop sheet's material is the one input its refusals concern, so that a front end
+// shows them at that field.
+TEST(WorkshopSheet, AMaterialRefusedConcernsTheMaterial) {
+  const std::string too_long(longest_material + 1, 'x');
+  for (const std::string& material : {std::string("C45\x07"), std::string("C\xff"), too_long}) {
+    const auto sheet = workshop_sheet(profile("T10"), 24, {}, material);
+    ASSERT_FALSE(sheet) << material;
+    EXPECT_EQ(sheet.refusal().concerns, Input::material) << english(sheet.refusal());
+  }
+  EXPECT_TRUE(workshop_sheet(profile("T10"), 24, {}, "C45"));
+}
+
 }  // namespace
 }  // namespace tandrel

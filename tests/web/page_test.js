@@ -103,6 +103,7 @@ const fixings = [
   { profile: "T5", teeth: "20", bore: "5", flat: "4.5", screws: "1" },   // a motor's D-shaft
   { profile: "T5", teeth: "20", bore: "5", key: true, refusedAt: "bore" },  // no key so small
   { profile: "T10", teeth: "24", bore: "12", key: true, screws: "2", sheet: true, material: "C45" },
+  { profile: "T10", teeth: "24", sheet: true, material: "C45\u0007", refusedAt: "material" },  // a control character
   { profile: "T5", teeth: "20", sheet: true },                           // the usual shaft, no material
 ];
 
@@ -201,8 +202,13 @@ async function pulleyGroup(browser) {
     const sheet = f.sheet ? ["--sheet", ...(f.material ? ["--material", f.material] : [])] : [];
     const svg = companionFile(["draw", ...sheet, ...options, f.profile, f.teeth], "f.svg");
     if (f.refusedAt) {
-      check(`${name}: refused`, svg.status, 1);
+      check(`${name}: refused`, svg.status, f.refusedAt === "material" ? 2 : 1);
       check(`${name}: refusal at its field`, await text(page, `#${f.refusedAt}-message`), svg.err[0]);
+      // Where a screen reader finds it: the field's description.
+      check(`${name}: the field's description`, await page.locator(`#${f.refusedAt}`).evaluate((field) =>
+        document.getElementById(field.getAttribute("aria-describedby")).textContent), svg.err[0]);
+      check(`${name}: field marked`, await page.locator(`#${f.refusedAt}`).getAttribute("aria-invalid"), "true");
+      check(`${name}: note`, await text(page, "#drawing-note"), "");
       continue;
     }
     check(`${name}: drawn`, svg.status, 0);
@@ -311,12 +317,13 @@ async function driveGroup(browser) {
   await page.getByLabel("带轮2齿数 z2").fill("50");
   await page.getByRole("radio", { name: "按中心距" }).check();
   await page.getByLabel("中心距 mm", { exact: true }).fill("350");
+  const driveForm = page.locator("#drive-form");
   for (const r of rules) {
     const name = `rules ${JSON.stringify(r)}`;
-    await page.getByLabel("工况系数 K").fill(r.factor || "");
-    await page.getByLabel("峰值扭矩 N·m").fill(r.peak || "");
-    await page.getByLabel("带的类型").selectOption(r.type || "endless");
-    await page.getByLabel("超出表格转速时外推").setChecked(!!r.extrapolate);
+    await driveForm.getByLabel("工况系数 K").fill(r.factor || "");
+    await driveForm.getByLabel("峰值扭矩 N·m").fill(r.peak || "");
+    await driveForm.getByLabel("带的类型").selectOption(r.type || "endless");
+    await driveForm.getByLabel("超出表格转速时外推").setChecked(!!r.extrapolate);
     const options = [...(r.factor ? ["--service-factor", r.factor] : []), ...(r.peak ? ["--peak-torque", r.peak] : []),
                      ...(r.type ? ["--belt-type", r.type] : []), ...(r.extrapolate ? ["--extrapolate"] : [])];
     const request = ["drive", "--centre", "350", "--power", "0.75", "--rpm", "1400", ...options, "T5", "20", "50"];
@@ -331,10 +338,33 @@ async function driveGroup(browser) {
           run.err.map(reasonOf).join("\n"));
     check(`${name}: a card a row`, await page.locator("#tension-cards .card").count(), tsvRows(request).length);
   }
-  await page.getByLabel("工况系数 K").fill("");
-  await page.getByLabel("峰值扭矩 N·m").fill("");
-  await page.getByLabel("带的类型").selectOption("endless");
-  await page.getByLabel("超出表格转速时外推").setChecked(false);
+  await driveForm.getByLabel("工况系数 K").fill("");
+  await driveForm.getByLabel("峰值扭矩 N·m").fill("");
+  await driveForm.getByLabel("带的类型").selectOption("endless");
+  await driveForm.getByLabel("超出表格转速时外推").setChecked(false);
+
+  // A row chosen by the keyboard: Enter on the second row asks for the drive by its belt.
+  await page.getByLabel("功率 kW（可选）").fill("");
+  await page.getByLabel("带轮1转速 rpm").fill("");
+  await page.getByLabel("带轮2齿数 z2").fill("40");
+  await page.getByLabel("中心距 mm", { exact: true }).fill("150");
+  const around = tsvRows(["drive", "--centre", "150", "T5", "20", "40"]);
+  const driveRows = page.locator("#drive-table tbody tr");
+  await driveRows.first().focus();
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  check("row 2 by Enter: belt field", await page.getByLabel("带齿数", { exact: true }).inputValue(), around[1][0]);
+  check("row 2 by Enter: by the belt", await page.getByRole("radio", { name: "按带齿数" }).isChecked(), true);
+  const byBelt = ["drive", "--belt", around[1][0], "T5", "20", "40"];
+  check("row 2 by Enter: the drive's rows", JSON.stringify((await tableOf(page, "#drive-table")).rows),
+        JSON.stringify(tsvRows(byBelt)));
+  check("row 2 by Enter: marked chosen", await driveRows.first().getAttribute("aria-selected"), "true");
+  check("row 2 by Enter: the focus on its row", await page.evaluate(() =>
+    document.activeElement.closest("#drive-table tbody tr") !== null), true);
+  const beltSvg = path.join(scratch, "belt.svg");
+  companion([...byBelt.slice(0, 3), "--svg", beltSvg, ...byBelt.slice(3)]);
+  const chosenSvg = await downloaded(page, () => page.getByRole("button", { name: "下载传动图 SVG" }).click());
+  check("row 2 by Enter: drive SVG", chosenSvg.bytes, fs.readFileSync(beltSvg));
 
   // The table's heads follow the page's language.
   await page.getByRole("button", { name: "English" }).click();
@@ -484,6 +514,11 @@ const designs = [
   { kind: "扭矩 N·m", load: "12", rpm: "900", by: "从动轮转速 rpm", speed: "450", min: "150", max: "220", profile: "", count: "" },
   { kind: "功率 kW", load: "0.75", rpm: "x", by: "传动比", speed: "2.5", min: "300", max: "400", profile: "", count: "" },
   { kind: "功率 kW", load: "0.75", rpm: "1400", by: "传动比", speed: "2.5", min: "400", max: "300", profile: "", count: "" },
+  // The belt maker's rules: an open belt and a service factor; a factor that cannot be taken.
+  { kind: "功率 kW", load: "0.75", rpm: "1400", by: "传动比", speed: "2.5", min: "300", max: "400", profile: "T5", count: "5",
+    factor: "1.8", type: "open" },
+  { kind: "功率 kW", load: "0.75", rpm: "1400", by: "传动比", speed: "2.5", min: "300", max: "400", profile: "", count: "",
+    factor: "0.5", refusedAt: "design-service-factor" },
 ];
 
 async function designGroup(browser) {
@@ -499,12 +534,17 @@ async function designGroup(browser) {
     await page.getByLabel("最大中心距 mm").fill(d.max);
     await page.getByLabel("节距", { exact: true }).selectOption(d.profile);
     await page.getByLabel("方案数").fill(d.count);
+    const searchForm = page.locator("#design-form");
+    await searchForm.getByLabel("工况系数 K").fill(d.factor || "");
+    await searchForm.getByLabel("带的类型").selectOption(d.type || "endless");
     await page.getByLabel("方案数").press("Enter");
 
     const args = ["design", d.kind.startsWith("功率") ? "--power" : "--torque", d.load, "--rpm", d.rpm,
                   d.by === "传动比" ? "--ratio" : "--driven-rpm", d.speed, "--centre", `${d.min}:${d.max}`];
     if (d.profile) args.push("--profile", d.profile);
     if (d.count) args.push("--count", d.count);
+    if (d.factor) args.push("--service-factor", d.factor);
+    if (d.type) args.push("--belt-type", d.type);
     const want = companion(args);
     const table = await tableOf(page, "#design-table");
     check(`${name}: rows`, JSON.stringify(table.rows),
@@ -516,14 +556,31 @@ async function designGroup(browser) {
     if (want.status === 2) {
       // At its field: the companion's own message, or the domain's with the same remedy where
       // the companion names its option in the reason.
-      const ids = ["load", "rpm", "speed", "centre-min", "centre-max", "count"];
+      const ids = ["load", "rpm", "speed", "centre-min", "centre-max", "count", "service-factor"];
       const messages = await fieldMessages(page, ids.map((id) => `design-${id}`));
       check(`${name}: field messages`, messages.some((m) => m === want.err[0] ||
                                                      remedyOf(m) === remedyOf(want.err[0])), true);
+      if (d.refusedAt) {
+        check(`${name}: message at its field`, await text(page, `#${d.refusedAt}-message`), want.err[0]);
+        check(`${name}: field marked`, await page.locator(`#${d.refusedAt}`).getAttribute("aria-invalid"), "true");
+      }
     } else {
       // The warnings' reasons are the companion's; their remedies the domain's.
       const note = await text(page, "#design-note");
       check(`${name}: note`, note.split("\n").map(reasonOf).join("\n"), want.err.map(reasonOf).join("\n"));
+    }
+    if (d.type && want.status === 0) {
+      // A row chosen takes the rules' options into the drive, whose row is the search's.
+      await page.locator("#design-table tbody tr").first().click();
+      const driveForm = page.locator("#drive-form");
+      check(`${name}: drive's service factor`, await driveForm.getByLabel("工况系数 K").inputValue(), d.factor);
+      check(`${name}: drive's belt type`, await driveForm.getByLabel("带的类型").inputValue(), d.type);
+      const row = tsvRows(args)[0];
+      const drive = ["drive", "--belt", row[4], "--power", d.load, "--rpm", d.rpm, "--service-factor", d.factor,
+                     "--belt-type", d.type, row[0], row[1], row[2]];
+      const rows = (await tableOf(page, "#drive-table")).rows;
+      check(`${name}: drive's rows`, JSON.stringify(rows), JSON.stringify(tsvRows(drive)));
+      check(`${name}: the search's row in the drive`, JSON.stringify(rows[0]), JSON.stringify(row.slice(4)));
     }
   }
   return problems;
@@ -537,7 +594,7 @@ async function keyboardGroup(browser) {
   await page.keyboard.press("Tab");
   check("keyboard: first the language switch", await focused(), "language");
   // On through the search and the drive to the pulley's profile.
-  for (let i = 0; i < 60 && (await focused()) !== "profile"; i++) await page.keyboard.press("Tab");
+  for (let i = 0; i < 100 && (await focused()) !== "profile"; i++) await page.keyboard.press("Tab");
   check("keyboard: the pulley's profile", await focused(), "profile");
   await page.keyboard.press("End");  // T20
   await page.keyboard.press("Tab");
@@ -773,13 +830,14 @@ async function addressGroup(browser) {
   check("forward: pulley", await results(), companion(["--tsv", "T5", "30"]).out[0].split("\t")[2]);
   // A link: the page in English, a T10 pulley of 40 teeth, a search by torque.
   const link = await open(browser, {}, "?lang=en&profile=T10&teeth=40&design-load-kind=torque&design-load=12" +
-                                       "&design-rpm=900&design-centre-min=150&design-centre-max=220");
+                                       "&design-rpm=900&design-centre-min=150&design-centre-max=220" +
+                                       "&design-service-factor=1.5&design-belt-type=open");
   check("link: English", await link.page.locator("#language").textContent(), "中文");
   check("link: pulley", await link.page.getByLabel("Outside diameter da").textContent(),
         companion(["--tsv", "T10", "40"]).out[0].split("\t")[2]);
   check("link: search", JSON.stringify((await tableOf(link.page, "#design-table")).rows),
         JSON.stringify(tsvRows(["design", "--torque", "12", "--rpm", "900", "--ratio", "2.5", "--centre", "150:220",
-                                "--count", "10"])));
+                                "--count", "10", "--service-factor", "1.5", "--belt-type", "open"])));
   return problems.concat(link.problems);
 }
 
