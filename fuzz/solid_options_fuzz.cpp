@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const solid::PlanResult plan =
       solid::printed_pulley_plan(profile, count, std::to_string(count), options);
   if (!plan.plan) {
-    if (plan.kind != solid::PlanResult::Kind::no_pulley) check_message(plan.refusal, input);
+    if (plan.kind != solid::PlanResult::Kind::no_pulley)
+      check_message(render(plan.refusal, tandrel::Language::english), input);
     return 0;
   }
   const solid::SolidResult result = solid::build_solid(*plan.plan);
