@@ -302,6 +302,54 @@ def case_hub_fixing_admesh(program, work):
               f"{args}: volume {fixed}, the plain bore's {plain}, expected {relation}")
 
 
+# The plain body (no flanges, no hub) with a keyed or flat bore: its volume is the outline's area
+# less the bore shape's, times the face width. Keys from DIN 6885-1 on each side of a row's
+# boundary (over 10 up to 12 mm: 4 x 1.8; over 12 up to 17: 5 x 2.3), flats as motor makers
+# give them. Each row: profile, teeth, bore, ("key", b, t2) or ("flat", F).
+BORE_SHAPE_VOLUMES = [
+    ("T10", 30, 12, ("key", 4, 1.8)),
+    ("T10", 30, 12.5, ("key", 5, 2.3)),
+    ("T10", 30, 17, ("key", 5, 2.3)),
+    ("T5", 20, 5, ("flat", 4.5)),
+    ("T5", 30, 8, ("flat", 7)),
+]
+
+
+def bore_shape_extra(r, shape):
+    """Area the keyway adds to the round bore (+), or the flat leaves of it (-)."""
+    if shape[0] == "key":
+        _, b, t2 = shape
+        a = b / 2
+        under = a * math.sqrt(r * r - a * a) + r * r * math.asin(a / r)  # the circle's part
+        return b * (r + t2) - under
+    h = 2 * r - shape[1]  # the segment the flat cuts off
+    return -(r * r * math.acos((r - h) / r) - (r - h) * math.sqrt(2 * r * h - h * h))
+
+
+def case_bore_shape_volumes(program, work):
+    path = os.path.join(work, "part.stl")
+    for profile, teeth, bore, shape in BORE_SHAPE_VOLUMES:
+        name = f"{profile} {teeth} bore {bore} {shape}"
+        fixing = ["--key"] if shape[0] == "key" else ["--flat", str(shape[1])]
+        parts = []
+        for extra in (fixing, []):
+            solid(program, work, "part.stl", ["--flanges", "0", "--no-hub", "--bore", str(bore),
+                                              *extra, profile, str(teeth)])
+            admesh(path)
+            parts.append(read_stl(path)[1])
+            os.remove(path)
+        volumes = [volume_and_area(triangles)[0] for triangles in parts]
+        expected = Expected(program, work, profile, teeth, flanges=0, hub=False, bore=bore)
+        expected.volume -= bore_shape_extra(bore / 2, shape) * expected.face
+        check_geometry(name, parts[0], expected, 0.01, 1e-3)
+        # Against the same part with a round bore, the facets' error is the bore's alone.
+        taken = (volumes[1] - volumes[0]) / expected.face
+        allowed = 0.01 * 2 * math.pi * bore / 2 + 1e-6
+        check(abs(taken - bore_shape_extra(bore / 2, shape)) <= allowed,
+              f"{name}: the bore shape takes {taken} mm² of the section, expected "
+              f"{bore_shape_extra(bore / 2, shape)} (allowed {allowed})")
+
+
 def slice_quietly(path, work):
     gcode = path + ".gcode"
     result = subprocess.run(["prusa-slicer", "--export-gcode", path, "--output", gcode],
@@ -686,6 +734,7 @@ CASES = {
     "openscad_union": case_openscad_union,
     "refusals": case_refusals,
     "hub_fixing_admesh": case_hub_fixing_admesh,
+    "bore_shape_volumes": case_bore_shape_volumes,
     "warnings": case_warnings,
     "hostile_values": case_hostile_values,
     "freecad_step": case_freecad_step,
