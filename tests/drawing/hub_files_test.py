@@ -48,8 +48,11 @@ def case_dxf_keyway(program, work):
     """The keyway's sides b apart (less the kerf) and its floor at d/2 + t2 (less half the
     kerf), straight; the rest arcs round the bore's circle, the cutter rolling round the
     corners where the keyway meets it."""
-    for profile, teeth, bore, kerf in [("T10", 24, 12, 0), ("T5", 20, 8, 0.15),
-                                       ("T20", 30, 40, 0.6), ("T10", 40, 22.5, 0)]:
+    # Bores on each side of the table's rows' boundaries (8, 12, 22 mm).
+    for profile, teeth, bore, kerf in [("T10", 24, 12, 0), ("T10", 24, 12.5, 0),
+                                       ("T5", 20, 8, 0.15), ("T5", 20, 8.5, 0),
+                                       ("T20", 30, 40, 0.6), ("T10", 40, 22, 0),
+                                       ("T10", 40, 22.5, 0)]:
         path = os.path.join(work, f"{profile}-{teeth}-{bore}.dxf")
         args = ["draw", "--bore", str(bore), "--key", "--set-screws", "2", "-o", path, profile,
                 str(teeth)]
