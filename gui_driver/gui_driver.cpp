@@ -1,5 +1,6 @@
 #include "gui_driver/gui_driver.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "ui/window_definition.h"
@@ -68,12 +69,23 @@ Process start_program(const std::wstring& path) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   Process process;
-  process.started_at = Clock::now();
-  if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &info)) {
+  // Wine now and then refuses to start a process in a prefix whose server is busy starting
+  // another; a second try a moment later starts it. Each refusal is said on stderr, so that a
+  // run's log shows how often it happens.
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    process.started_at = Clock::now();
+    if (CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &info)) {
+      break;
+    }
     process.error = GetLastError();
-    return process;
+    std::fprintf(stderr, "gui_driver: CreateProcessW failed with error %lu (attempt %d of %d)\n",
+                 static_cast<unsigned long>(process.error), attempt, kAttempts);
+    if (attempt == kAttempts) return process;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
   }
+  process.error = 0;
   ScopedHandle thread(info.hThread);
   process.handle.reset(info.hProcess);
   process.id = info.dwProcessId;

@@ -37,7 +37,10 @@ std::optional<std::pair<POINT, POINT>> probes(HWND window) {
 
 int check(const char* unix_path) {
   const gui_driver::Process program = gui_driver::start_program(wine_path(unix_path));
-  if (!program.handle) return fail("the program did not start");
+  if (!program.handle) {
+    std::printf("CreateProcessW error %lu\n", static_cast<unsigned long>(program.error));
+    return fail("the program did not start");
+  }
   HWND window = nullptr;
   if (!gui_driver::wait_until(
           [&] {
