@@ -11,10 +11,9 @@
 
 namespace tandrel::cli {
 
-// A row's cells, as the table and the TSV give them (the domain's drive_row_texts), and the
+// A row's cells as the table and the TSV give them (the domain's drive_row_texts), and the
 // table's header.
 using DriveCells = std::array<std::string, 5>;
-DriveCells drive_cells(const drive::Row& row);
 inline const DriveCells drive_header = {"belt teeth", "length mm", "centre mm", "wrap °",
                                         "teeth in mesh"};
 
