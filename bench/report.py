@@ -237,13 +237,16 @@ def release_rows(win, release):
                     "at 60 Hz)", f("web_keystroke_frame_ms", release), "ms"))
     triangles = release.get("web_solid_triangles", "?")
     rows.append(Row("3D view: first picture / 150 ms",
-                    f"The page's 3D view, T20 with 200 teeth ({triangles} triangles): show() to its "
-                    f"first picture drawn, 800 x 600, software WebGL (median of "
+                    f"The page's 3D view, T20 with 200 teeth, two flanges and hub ({triangles} "
+                    f"triangles), opened from the address: the first results to the view's first "
+                    f"picture drawn, software WebGL (median of "
                     f"{release.get('web_solid_first_frame_runs', '?')})",
                     f("web_solid_first_frame_ms", release), "ms", aim=150.0, aim_text="< 150 ms",
                     absolute=True))
     rows.append(Row("3D view: orbit frame / 16 ms",
-                    f"One frame of turning that part, the renderer's work finished (median of "
+                    f"One frame of turning that part with the arrow keys, the renderer's work "
+                    f"finished (its lighter mesh of "
+                    f"{release.get('web_solid_motion_triangles', '?')} triangles; median of "
                     f"{release.get('web_solid_orbit_frame_runs', '?')})",
                     f("web_solid_orbit_frame_ms", release), "ms", aim=16.0,
                     aim_text="< 16 ms (one frame)", absolute=True))
@@ -329,6 +332,14 @@ def method_lines(context):
         "(Release), the companion and a mawk one-liner that prints the same columns with "
         "printf (profile constants inlined, `%.3f` for the diameters), alternately after a "
         "warm-up each; the medians of the wall-clock times.",
+        "- Page: `bench/web_bench.js` in Debian's Chromium (headless, driven by "
+        "playwright-core), whose WebGL here is its software renderer (SwiftShader, no GPU). The "
+        "first results are the page's mark once the five results and the drawing are set, "
+        "before the browser paints them; the blank page marks when its script runs. The 3D "
+        "view is timed in the page opened with T20 200 in its address: each animation frame is "
+        "followed by a one-pixel read of the view's canvas, which waits for the renderer; its "
+        "first picture counts from the first results' mark, and the orbit frames are arrow "
+        "keys on the focused view after its lighter mesh is made, as before a hand reaches it.",
         "- Sizes: the files of the windows preset's Release build, as shipped in the zip of "
         "`scripts/package.sh` (stripped, unused sections dropped, static C++ runtime).",
         "- The medians carry the aims; the fastest runs and the quartiles below show how "

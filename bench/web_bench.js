@@ -8,101 +8,93 @@
 //   web_keystroke_frame_ms the same key to the next frame after it (median; headless Chromium
 //                          draws frames at 60 Hz, so this includes the wait for the frame)
 //   web_page_bytes         the size of tandrel.html
-// and of the 3D view (web/solid_view.js, in its test harness, 800 x 600 CSS pixels at a ratio
-// of 1) with the largest printable pulley, T20 with 200 teeth, flanges and hub, made by the
-// native TANDREL_CALC:
-//   web_solid_first_frame_ms  show() to its first picture drawn (the frame after it, with the
-//                             renderer's work finished; median of a fresh harness each time)
-//   web_solid_orbit_frame_ms  one frame of turning the part: the view's frame with the
-//                             renderer's work finished (median)
+// and of the page's 3D view of the largest printable pulley, T20 with 200 teeth, two flanges
+// and hub (the page opened with them in its address, 1280 x 900 CSS pixels):
+//   web_solid_first_frame_ms  the first results on the page to the view's first picture drawn
+//                             (the renderer's work finished; median of the openings above)
+//   web_solid_orbit_frame_ms  one frame of turning the part with the arrow keys, the renderer's
+//                             work finished (median)
 //   web_solid_still_frame_ms  the antialiased picture drawn once the view rests (median)
-//   web_solid_triangles       the pulley's triangles
-//   node web_bench.js PAGE TANDREL_CALC
+//   web_solid_triangles       the pulley's triangles, and web_solid_motion_triangles those of
+//                             the lighter mesh the view turns with
+//   node web_bench.js PAGE
 "use strict";
 const { chromium } = require("playwright-core");
-const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const url = require("url");
 
 const page = path.resolve(process.argv[2]);
-const calc = process.argv[3];
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 };
 
-// Times the view's frames in the harness page: each animation frame's callback (the view's
-// drawing) is followed by a one-pixel read, which waits for the renderer to finish; the times
-// land in window.viewFrames as [start, end, antialiased] and a show() as window.shown.
-async function viewHarness(browser, stl) {
-  const tab = await browser.newPage({ viewport: { width: 800, height: 600 } });
-  await tab.goto(url.pathToFileURL(path.join(__dirname, "..", "tests", "web", "solid_view.html")).href);
-  await tab.addStyleTag({ content: "canvas { width: 800px; height: 600px; }" });
-  await tab.evaluate((bytes) => {
-    window.positions = SolidView.stlPositions(Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
-    window.viewFrames = [];
-    const context = WebGL2RenderingContext.prototype;
-    const blit = context.blitFramebuffer;
-    let antialiased = false;
-    context.blitFramebuffer = function (...args) {
-      antialiased = true;
-      return blit.apply(this, args);
-    };
-    const frame = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (callback) => frame((time) => {
-      const start = performance.now();
-      antialiased = false;
-      callback(time);
-      window.gl.readPixels(0, 0, 1, 1, window.gl.RGBA, window.gl.UNSIGNED_BYTE, new Uint8Array(4));
-      window.viewFrames.push([start, performance.now(), antialiased]);
-    });
-    const canvas = document.getElementById("view");
-    window.view = SolidView.create(canvas, {});
-    window.gl = canvas.getContext("webgl2");
-  }, fs.readFileSync(stl).toString("base64"));
-  await tab.waitForTimeout(300);  // the view made and sized, as in a page loaded a moment ago
-  return tab;
+// Each animation frame's callback in the page, once its 3D view has shown a part, is followed by
+// a one-pixel read of the view's canvas, which waits for the renderer to finish; the times land
+// in window.viewFrames as [start, end, antialiased].
+function timeViewFrames() {
+  window.viewFrames = [];
+  const context = WebGL2RenderingContext.prototype;
+  const blit = context.blitFramebuffer;
+  let antialiased = false;
+  context.blitFramebuffer = function (...args) {
+    antialiased = true;
+    return blit.apply(this, args);
+  };
+  const draws = context.drawArrays;
+  context.drawArrays = function (mode, first, count) {
+    window.drawnTriangles = count / 3;
+    return draws.call(this, mode, first, count);
+  };
+  const frame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => frame((time) => {
+    const start = performance.now();
+    antialiased = false;
+    callback(time);
+    if (!window.tandrelViewShown) return;
+    // The view's own context (asked for again, the same one).
+    const gl = document.getElementById("solid-view").getContext("webgl2");
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    window.viewFrames.push([start, performance.now(), antialiased, window.drawnTriangles]);
+  });
 }
 
-const lastFrame = (tab) => tab.waitForFunction(() => {
+const lastFrame = (tab, after) => tab.waitForFunction((after) => {
   const frames = window.viewFrames;
-  return frames.length > 0 && frames[frames.length - 1][0] > window.shown && frames[frames.length - 1];
-});
+  return frames.length > 0 && frames[frames.length - 1][0] > after && frames[frames.length - 1];
+}, after);
 
-async function solidView(browser) {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tandrel-bench-"));
-  const stl = path.join(scratch, "t20-200.stl");
-  execFileSync(calc, ["solid", "-o", stl, "T20", "200"]);
+async function solidView(browser, address) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  await context.addInitScript(timeViewFrames);
   const firsts = [];
   const runs = 15;
+  let tab = null;
   for (let i = 0; i < runs; i++) {
-    const tab = await viewHarness(browser, stl);
-    await tab.evaluate(() => {
-      window.shown = performance.now();
-      window.view.show(window.positions);
-    });
-    const frame = await (await lastFrame(tab)).jsonValue();
-    firsts.push(frame[1] - (await tab.evaluate(() => window.shown)));
-    await tab.close();
+    if (tab) await tab.close();
+    tab = await context.newPage();
+    await tab.goto(address);
+    const frame = await (await lastFrame(tab, 0)).jsonValue();
+    firsts.push(frame[1] - (await tab.evaluate(() => window.tandrelReady)));
   }
-  const tab = await viewHarness(browser, stl);
-  const triangles = await tab.evaluate(() => {
-    window.shown = performance.now();
-    window.view.show(window.positions);
-    return window.positions.length / 9;
-  });
-  await lastFrame(tab);
+  const triangles = await tab.evaluate(() => window.viewFrames[0][3]);
+  await tab.locator("#solid-view").scrollIntoViewIfNeeded();
+  await tab.locator("#solid-view").focus();
+  await tab.waitForTimeout(500);  // the lighter mesh made, as before a hand reaches the part
   const orbits = [];
   const stills = [];
+  let motionTriangles = 0;
   for (let i = 0; i < 30; i++) {
-    await tab.evaluate(() => {
-      window.shown = performance.now();
-      document.getElementById("view").dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowLeft" }));
+    const pressed = await tab.evaluate(() => {
+      const now = performance.now();
+      document.getElementById("solid-view").dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowLeft" }));
+      return now;
     });
-    const frame = await (await lastFrame(tab)).jsonValue();
+    const frame = await (await lastFrame(tab, pressed)).jsonValue();
     orbits.push(frame[1] - frame[0]);
+    motionTriangles = frame[3];
     if (i % 5 === 0) {
       const still = await (await tab.waitForFunction(() => {
         const frames = window.viewFrames;
@@ -111,8 +103,7 @@ async function solidView(browser) {
       stills.push(still[1] - still[0]);
     }
   }
-  await tab.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+  await context.close();
   return [
     `web_solid_first_frame_ms=${median(firsts).toFixed(2)}`,
     `web_solid_first_frame_runs=${runs}`,
@@ -121,6 +112,7 @@ async function solidView(browser) {
     `web_solid_still_frame_ms=${median(stills).toFixed(2)}`,
     `web_solid_still_frame_runs=${stills.length}`,
     `web_solid_triangles=${triangles}`,
+    `web_solid_motion_triangles=${motionTriangles}`,
   ];
 }
 
@@ -191,7 +183,7 @@ async function solidView(browser) {
   const times = await tab.evaluate(() => window.keyTimes.filter((t, i) => i % 2 === 0));
   const title = await tab.locator("#preview svg title").textContent();
   if (!/200 teeth/.test(title) && !/20 teeth/.test(title)) throw new Error(`unexpected drawing: ${title}`);
-  const solid = await solidView(browser);
+  const solid = await solidView(browser, `${url.pathToFileURL(page).href}?profile=T20&teeth=200`);
   await browser.close();
   const lines = [
     `web_first_results_ms=${firstResults.toFixed(2)}`,

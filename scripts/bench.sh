@@ -37,7 +37,7 @@ echo "=== largest table: tandrel-calc against a mawk one-liner (native) ==="
 
 echo "=== the page (Chromium) ==="
 "${boost[@]}" env NODE_PATH=build/web/npm/node_modules node bench/web_bench.js \
-  build/web/web/tandrel.html "$native/cli/tandrel-calc" | tee -a "$results/release.txt"
+  build/web/web/tandrel.html | tee -a "$results/release.txt"
 
 echo "=== core (native) ==="
 # Repetitions give medians that hold on a busy machine; the report reads the JSON file.

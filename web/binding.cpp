@@ -203,10 +203,10 @@ val solid_summary(const Profile& profile, const solid::PulleyOptions& options,
 }
 
 // The printable pulley ("stl", "3mf" or "step"; `teeth_text` the count as typed, UTF-8):
-// {summary, warnings} and, with `bytes`, the file's bytes (a Uint8Array); or a refusal, its
-// message framed as "cannot build ..." where the solid cannot exist.
-val printed(const std::string& profile_name, int teeth, const std::string& teeth_text,
-            const val& given, const std::string& format, bool bytes) {
+// {summary, warnings, bytes: the file's bytes (a Uint8Array)}; or a refusal, its message framed
+// as "cannot build ..." where the solid cannot exist.
+val printed_pulley_file(const std::string& profile_name, int teeth, const std::string& teeth_text,
+                        const val& given, const std::string& format) {
   const Profile* profile = find_profile(profile_name);
   if (!profile) return unknown_profile(profile_name);
   const SolidFormat kind = format == "stl"    ? SolidFormat::stl
@@ -230,25 +230,12 @@ val printed(const std::string& profile_name, int teeth, const std::string& teeth
         shown({MessageId::warning, {shown({MessageId::built_all_the_same, {shown(warning)}})}}));
   }
   val result = val::object();
-  if (bytes) {
-    const auto view = emscripten::typed_memory_view(
-        file->bytes.size(), reinterpret_cast<const unsigned char*>(file->bytes.data()));
-    result.set("bytes", val::global("Uint8Array").new_(view));  // a copy, owned by the page
-  }
+  const auto view = emscripten::typed_memory_view(
+      file->bytes.size(), reinterpret_cast<const unsigned char*>(file->bytes.data()));
+  result.set("bytes", val::global("Uint8Array").new_(view));  // a copy, owned by the page
   result.set("summary", solid_summary(*profile, options, *file));
   result.set("warnings", texts_of(warnings));
   return result;
-}
-
-val printed_pulley_file(const std::string& profile, int teeth, const std::string& teeth_text,
-                        const val& options, const std::string& format) {
-  return printed(profile, teeth, teeth_text, options, format, true);
-}
-
-// The solid as its STL would be built, without the bytes: what the page shows as it is typed.
-val printed_pulley_summary(const std::string& profile, int teeth, const std::string& teeth_text,
-                           const val& options) {
-  return printed(profile, teeth, teeth_text, options, "stl", false);
 }
 
 // The profiles' names, in the profile table's order: the page's lists.
@@ -290,7 +277,6 @@ EMSCRIPTEN_BINDINGS(tandrel) {
   emscripten::function("readHub", &read_hub);
   emscripten::function("pulleyFile", &pulley_file);
   emscripten::function("printedPulley", &printed_pulley_file);
-  emscripten::function("solidSummary", &printed_pulley_summary);
   emscripten::function("setLanguage", &set_language);
   emscripten::function("profileNames", &profile_names_list);
   emscripten::function("setScrewNames", &set_screw_names);

@@ -3,10 +3,14 @@
 // emitted script (extern-pre-js), so the page's script finds the global SolidView.
 //
 //   const view = SolidView.create(canvas, { label });
-//   view.show(positions);  // Float32Array: x y z of each triangle's three vertices, in mm, z up,
-//                          // counter-clockwise seen from outside (as a binary STL holds them;
-//                          // kept, not copied): flat normals, the view fitted to the part's
-//                          // bounding sphere, the angle kept
+//   view.show(positions, lighter);
+//                          // positions: Float32Array, x y z of each triangle's three vertices, in
+//                          // mm, z up, counter-clockwise seen from outside (as a binary STL holds
+//                          // them; kept, not copied): flat normals, the view fitted to the part's
+//                          // bounding sphere, the angle kept. lighter (optional): radius => the
+//                          // same part with coarser facets (positions) or null, asked once after
+//                          // the first picture of a part of more than motionTriangles; frames that
+//                          // follow the hand draw it, the picture at rest the part itself
 //   view.fit();            // back to the starting angle with the whole part in view
 //   view.describe();       // the text alternative again (after the page's language changed)
 //   view.destroy();        // listeners, observer and GL objects released
@@ -28,6 +32,10 @@ var SolidView = (function () {
   const keyStep = Math.PI / 12;
   const keyZoom = 1.25;
   const settleTime = 150;  // ms without a change before the antialiased picture
+  // What a software renderer (Chromium's without a GPU) draws within a frame at 60 Hz: about
+  // 0.35 us a triangle on a 2.6 GHz core, whatever the canvas's size. Larger parts turn with
+  // their lighter mesh.
+  const motionTriangles = 20000;
 
   // The light is worked out per vertex: a triangle's three share its flat normal, and the eye
   // is taken as far away (the narrow field of view hardly turns it), so each triangle has one
@@ -62,6 +70,8 @@ var SolidView = (function () {
       gl_FragColor = vec4(colour, 1.0);
     }`;
 
+  const littleEndian = new Uint8Array(new Uint16Array([1]).buffer)[0] === 1;
+
   function stlPositions(bytes) {
     const buffer = bytes instanceof ArrayBuffer ? bytes : bytes.buffer;
     const start = bytes instanceof ArrayBuffer ? 0 : bytes.byteOffset;
@@ -72,8 +82,18 @@ var SolidView = (function () {
       throw new RangeError("SolidView.stlPositions: not a binary STL");
     }
     const positions = new Float32Array(triangles * 9);
+    if (littleEndian) {
+      // The records' 36 bytes of vertices copied as they are: STL's floats are little-endian.
+      const from = new Uint8Array(buffer, start, length);
+      const into = new Uint8Array(positions.buffer);
+      for (let t = 0; t < triangles; t++) {
+        const record = 84 + 50 * t + 12;  // after the facet normal
+        into.set(from.subarray(record, record + 36), t * 36);
+      }
+      return positions;
+    }
     for (let t = 0; t < triangles; t++) {
-      const record = 84 + 50 * t + 12;  // after the facet normal
+      const record = 84 + 50 * t + 12;
       for (let i = 0; i < 9; i++) positions[t * 9 + i] = data.getFloat32(record + 4 * i, true);
     }
     return positions;
@@ -90,7 +110,7 @@ var SolidView = (function () {
       const uy = positions[i + 4] - positions[i + 1], vy = positions[i + 7] - positions[i + 1];
       const uz = positions[i + 5] - positions[i + 2], vz = positions[i + 8] - positions[i + 2];
       let nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-      const length = Math.hypot(nx, ny, nz);
+      const length = Math.sqrt(nx * nx + ny * ny + nz * nz);  // Math.hypot is far slower
       const scale = length > 0 ? 1 / length : 0;
       nx *= scale;
       ny *= scale;
@@ -190,15 +210,19 @@ var SolidView = (function () {
     // Antialiasing by the context would be paid on every frame, and a software renderer pays
     // three times over: frames that follow the hand are drawn plain, and once the view rests
     // (settleTime) a multisampled picture replaces the last one where WebGL 2 allows it.
+    // `smooth`: the next frame is that picture at rest.
     const attributes = { alpha: true, antialias: false, depth: true, premultipliedAlpha: true };
     let gl = canvas.getContext("webgl2", attributes);
     const multisample = !!gl;
     gl = gl || canvas.getContext("webgl", attributes);
     let program = null;
     let uniforms = null;
-    let buffers = [];
+    let buffers = [];       // the part's positions and normals
+    let motionBuffers = [];  // those of its lighter mesh
     let still = null;  // the multisampled framebuffer: { framebuffer, renderbuffers, width, height }
     let mesh = null;   // { positions, normals, centre, radius, size, triangles }
+    let motion = null;  // the lighter mesh: { positions, normals, triangles }
+    let lighter = null;  // asks for the lighter mesh, until it is asked
     let yaw = startYaw, pitch = startPitch, zoom = 1;
     let target = [0, 0, 0];  // the point the camera orbits, the part's centre until zoomed at a point
     let frame = 0, settle = 0, smooth = false;
@@ -211,22 +235,31 @@ var SolidView = (function () {
       uniforms = {};
       for (const name of ["view", "projection"]) uniforms[name] = gl.getUniformLocation(program, name);
       buffers = [gl.createBuffer(), gl.createBuffer()];
+      motionBuffers = [gl.createBuffer(), gl.createBuffer()];
       still = null;
       gl.enable(gl.DEPTH_TEST);
       gl.enable(gl.CULL_FACE);  // a closed mesh, wound as STL asks: the hidden half is skipped
       gl.useProgram(program);
       // One empty triangle drawn now builds the renderer's pipeline, which would otherwise
       // cost the first picture of a part.
-      upload([new Float32Array(9), new Float32Array(9)]);
+      upload(buffers, { positions: new Float32Array(9), normals: new Float32Array(9) });
       gl.drawArrays(gl.TRIANGLES, 0, 3);
-      if (mesh) upload([mesh.positions, mesh.normals]);
+      if (mesh) upload(buffers, mesh);
+      if (motion) upload(motionBuffers, motion);
       return true;
     }
 
-    function upload(arrays) {
-      arrays.forEach((data, i) => {
-        gl.bindBuffer(gl.ARRAY_BUFFER, buffers[i]);
+    function upload(into, { positions, normals }) {
+      [positions, normals].forEach((data, i) => {
+        gl.bindBuffer(gl.ARRAY_BUFFER, into[i]);
         gl.bufferData(gl.ARRAY_BUFFER, data, gl.STATIC_DRAW);
+      });
+    }
+
+    // The mesh's buffers as the program's attributes.
+    function bind(from) {
+      from.forEach((buffer, i) => {
+        gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
         gl.enableVertexAttribArray(i);
         gl.vertexAttribPointer(i, 3, gl.FLOAT, false, 0, 0);
       });
@@ -275,7 +308,8 @@ var SolidView = (function () {
     function draw() {
       frame = 0;
       if (!gl || gl.isContextLost()) return;
-      const output = smooth ? stillFramebuffer() : null;  // else the canvas itself
+      const output = smooth && multisample ? stillFramebuffer() : null;  // else the canvas itself
+      const drawn = smooth || !motion ? mesh : motion;
       gl.bindFramebuffer(gl.FRAMEBUFFER, output && output.framebuffer);
       gl.viewport(0, 0, canvas.width, canvas.height);
       gl.clearColor(0, 0, 0, 0);
@@ -289,27 +323,40 @@ var SolidView = (function () {
         const near = Math.max(depth - mesh.radius, view.distance * 0.01);
         gl.uniformMatrix4fv(uniforms.view, false, matrix);
         gl.uniformMatrix4fv(uniforms.projection, false, perspective(view.aspect, near, depth + mesh.radius));
-        gl.drawArrays(gl.TRIANGLES, 0, mesh.triangles * 3);
+        bind(drawn === mesh ? buffers : motionBuffers);
+        gl.drawArrays(gl.TRIANGLES, 0, drawn.triangles * 3);
       }
       if (output) {
         gl.bindFramebuffer(gl.DRAW_FRAMEBUFFER, null);
         gl.blitFramebuffer(0, 0, canvas.width, canvas.height, 0, 0, canvas.width, canvas.height,
                            gl.COLOR_BUFFER_BIT, gl.NEAREST);
         gl.bindFramebuffer(gl.FRAMEBUFFER, null);
-      } else if (multisample) {
+      } else if (!smooth && (multisample || drawn !== mesh)) {
         settle = setTimeout(() => {
           settle = 0;
           smooth = true;
           request();
         }, settleTime);
       }
+      if (lighter) setTimeout(makeLighter, 0);  // after this picture, not before it
+    }
+
+    function makeLighter() {
+      const ask = lighter;
+      lighter = null;
+      if (!ask || !mesh) return;
+      const positions = ask(mesh.radius);
+      if (!positions || positions.length % 9 !== 0 || positions.length >= mesh.positions.length) return;
+      motion = { positions, normals: measure(positions).normals, triangles: positions.length / 9 };
+      if (gl && program) upload(motionBuffers, motion);
     }
 
     function request() {
       if (!frame && gl) frame = requestAnimationFrame(draw);
     }
 
-    // Something changed: a plain frame now, the smooth one when the view rests.
+    // Something changed: a plain frame now (of the lighter mesh, if any), the picture at rest
+    // (antialiased where WebGL 2 allows it, of the part itself) when the view rests.
     function redraw() {
       clearTimeout(settle);
       settle = 0;
@@ -325,14 +372,16 @@ var SolidView = (function () {
       if (text) text.textContent = words;
     }
 
-    function show(positions) {
+    function show(positions, lighterMesh) {
       if (positions.length % 9 !== 0) {
         throw new RangeError("SolidView.show: positions must hold whole triangles, 9 numbers each");
       }
       mesh = Object.assign(measure(positions), { positions, triangles: positions.length / 9 });
+      motion = null;
+      lighter = gl && lighterMesh && mesh.triangles > motionTriangles ? lighterMesh : null;
       target = mesh.centre;
       zoom = 1;
-      if (gl && program) upload([mesh.positions, mesh.normals]);
+      if (gl && program) upload(buffers, mesh);
       describe();
       redraw();
     }
@@ -484,7 +533,7 @@ var SolidView = (function () {
       for (const [name, handler] of Object.entries(events)) canvas.removeEventListener(name, handler);
       if (gl && !gl.isContextLost()) {
         releaseStill();
-        buffers.forEach((buffer) => gl.deleteBuffer(buffer));
+        buffers.concat(motionBuffers).forEach((buffer) => gl.deleteBuffer(buffer));
         gl.deleteProgram(program);
       }
       if (text) {
@@ -492,7 +541,7 @@ var SolidView = (function () {
         canvas.style.display = "";
       }
       gl = null;
-      mesh = null;
+      mesh = motion = lighter = null;
     }
 
     return { show, fit, describe, destroy };

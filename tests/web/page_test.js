@@ -875,6 +875,28 @@ async function viewGroup(browser) {
   check("3D: redrawn for the option", differing(turned, await picture()) > 0.02, true);
   await page.getByRole("button", { name: "English" }).click();
   check("3D: described in English", (await canvas.getAttribute("aria-label")).startsWith("3D view of the pulley to print, T5 21 teeth:"), true);
+
+  // The largest part turns with the same solid at 0.2 mm, as the companion makes it; at rest the
+  // view draws the very STL of the download again.
+  const large = await open(browser, {}, "?profile=T20&teeth=200");
+  problems.push(...large.problems);
+  const counted = (args) => companion(["solid", ...args, "-o", path.join(scratch, "l.stl"), "T20", "200"], "C")
+    .out.join(" ").match(/(\d+) triangles/)[1];
+  await large.page.waitForTimeout(500);  // its first picture drawn and the lighter mesh made
+  await large.page.evaluate(() => {
+    window.drawn = [];
+    const draw = WebGL2RenderingContext.prototype.drawArrays;
+    WebGL2RenderingContext.prototype.drawArrays = function (...args) {
+      window.drawn.push(args[2] / 3);
+      return draw.apply(this, args);
+    };
+  });
+  await large.page.locator("#solid-view").focus();
+  await large.page.keyboard.press("ArrowLeft");
+  await large.page.waitForTimeout(500);
+  const frames = await large.page.evaluate(() => window.drawn);
+  check("3D: a large part turned with its lighter mesh", frames[0], Number(counted(["--tolerance", "0.2"])));
+  check("3D: a large part at rest", frames[frames.length - 1], Number(counted([])));
   return problems;
 }
 

@@ -25,11 +25,15 @@ function check(what, got, want) {
   }
 }
 
-// The T5 pulley's STL and the extents and triangles the companion reports for it.
-const stl = path.join(scratch, "t5-20.stl");
-const made = spawnSync(calc, ["solid", "-o", stl, "T5", "20"], { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
-const summary = made.stdout.match(/flange diameter ([\d.]+) mm.* ([\d.]+) mm high, (\d+) triangles/);
-const part = { across: summary[1], high: summary[2], triangles: summary[3] };
+// A pulley's STL made by the companion, and the extents and triangles it reports.
+function solid(name, args) {
+  const file = path.join(scratch, name);
+  const made = spawnSync(calc, ["solid", "-o", file, ...args], { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } });
+  const summary = made.stdout.match(/flange diameter ([\d.]+) mm.* ([\d.]+) mm high, (\d+) triangles/);
+  return { file, across: summary[1], high: summary[2], triangles: summary[3] };
+}
+const part = solid("t5-20.stl", ["T5", "20"]);
+const stl = part.file;
 const label = `T5 20 teeth, ${part.across} x ${part.across} x ${part.high} mm, ${part.triangles} triangles`;
 
 // Opens the harness in a browser or context, the view made and the pulley shown; the canvas
@@ -50,11 +54,13 @@ async function open(browser, options = {}) {
     // WebGL 1 any.
     window.frames = 0;
     window.resting = false;
+    window.drawn = [];  // the triangles of each frame
     for (const [context, final] of [[WebGLRenderingContext, true], [WebGL2RenderingContext, false]]) {
       const draw = context.prototype.drawArrays;
       context.prototype.drawArrays = function (...args) {
         window.frames++;
         window.resting = final;
+        window.drawn.push(args[2] / 3);
         return draw.apply(this, args);
       };
     }
@@ -208,6 +214,66 @@ async function touchGroup(browser) {
   return problems;
 }
 
+// A part of many triangles turns with the lighter mesh its caller gives (the same pulley at a
+// coarser tolerance), asked for once, after its first picture; at rest the part itself is
+// drawn, on WebGL 1 too. A lighter mesh that is not lighter is not used, and a small part's is
+// never asked for.
+async function motionGroup(browser) {
+  const large = solid("t20-200.stl", ["T20", "200"]);
+  const coarse = solid("t20-200-coarse.stl", ["--tolerance", "0.2", "T20", "200"]);
+  const bytes = (file) => fs.readFileSync(file).toString("base64");
+  const problems = [];
+  const cases = [
+    { name: "lighter", stl: large.file, lighter: coarse.file, moving: Number(coarse.triangles) },
+    { name: "not lighter", stl: large.file, lighter: large.file, moving: Number(large.triangles) },
+    { name: "WebGL 1", stl: large.file, lighter: coarse.file, moving: Number(coarse.triangles), webGl1: true },
+    { name: "small part", stl: stl, lighter: coarse.file, moving: Number(part.triangles), asked: 0 },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 400, height: 300 } });
+    if (c.webGl1) {
+      await context.addInitScript(() => {
+        const get = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === "webgl2" ? null : get.call(this, kind, ...rest);
+        };
+      });
+    }
+    const { page, problems: seen } = await open(context);
+    problems.push(...seen);
+    const full = await page.evaluate(([shown, lighter]) => {
+      const read = (text) => SolidView.stlPositions(Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0)));
+      window.asked = [];
+      window.view.show(read(shown), (radius) => {
+        window.asked.push(radius);
+        return read(lighter);
+      });
+      return window.drawn.length;
+    }, [bytes(c.stl), bytes(c.lighter)]);
+    await picture(page);
+    const triangles = c.name === "small part" ? Number(part.triangles) : Number(large.triangles);
+    check(`motion, ${c.name}: first picture of the part`, await page.evaluate((n) => window.drawn[n], full), triangles);
+    await page.locator("canvas").focus();
+    const before = await page.evaluate(() => window.drawn.length);
+    await page.keyboard.press("ArrowLeft");
+    await picture(page);
+    await page.waitForTimeout(400);  // on WebGL 1 every frame counts as at rest: the last one
+    const frames = await page.evaluate((n) => window.drawn.slice(n), before);
+    check(`motion, ${c.name}: turned with`, frames[0], c.moving);
+    check(`motion, ${c.name}: at rest`, frames[frames.length - 1], triangles);
+    const asked = await page.evaluate(() => window.asked);
+    check(`motion, ${c.name}: asked`, asked.length, c.asked ?? 1);
+    // The part's bounding sphere: from the flange's radius to its rim seen from the middle of
+    // the height (within the STL's float precision).
+    if (asked.length) {
+      const radius = Number(large.across) / 2;
+      check(`motion, ${c.name}: the part's radius`, asked[0] >= radius && asked[0] <= Math.hypot(radius, Number(large.high) / 2) + 1e-3, true);
+    }
+    await context.close();
+  }
+  return problems;
+}
+
 // A browser with WebGL 1 alone: the same picture, without the antialiased one.
 async function webGl1Group(browser) {
   const context = await browser.newContext({ viewport: { width: 400, height: 300 } });
@@ -255,6 +321,7 @@ async function pageGroup(browser) {
 runInChromium("solid view", ["--enable-unsafe-swiftshader"], async (browser) => [
   ...(await viewGroup(browser)),
   ...(await touchGroup(browser)),
+  ...(await motionGroup(browser)),
   ...(await webGl1Group(browser)),
   ...(await withoutWebGl()),
   ...(await pageGroup(browser)),
