@@ -302,7 +302,6 @@ enum class MessageId {
                               // ratio
   centre_option_reversed,     // the window as given (quoted)
   tolerance_option_not_percentage,  // the text given (quoted), the largest (%)
-  count_option_not_whole,           // the text given (quoted), the most drives listed
   give_profile_option,
   // The bore's keyway or flat, the set screws round the hub and their captive nuts.
   flat_past_axis_after_fit,  // the fit, the flat

@@ -13,6 +13,7 @@
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/user_file.h"
+#include "domain/typed_values.h"
 #include "drawing/number_text.h"
 #include "load/search.h"
 #include "load/user_tables.h"
@@ -170,17 +171,12 @@ bool read_profiles(const CommandLine& line, Settings& settings, std::string& err
 std::optional<std::size_t> read_count(const CommandLine& line, std::string& error) {
   const std::string* text = line.value("count");
   if (!text) return std::nullopt;
-  const std::optional<ToothCount> count = read_tooth_count(*text, error);
-  const auto refusal = count ? limit_refusal(Input::count, count->value) : std::nullopt;
-  if (!count || refusal) {
-    error = in_language(
-        {MessageId::warning_with_advice,
-         {},
-         {{MessageId::count_option_not_whole, {"'" + *text + "'", std::to_string(load::max_count)}},
-          MessageId::give_how_many_drives}});
+  const auto count = read_drive_count(*text, "--count");
+  if (!count) {
+    error = refusal_in_language(count.refusal());
     return std::nullopt;
   }
-  return static_cast<std::size_t>(count->value);
+  return *count;
 }
 
 bool read_tolerance(const CommandLine& line, DesignQuery& query, std::string& error) {

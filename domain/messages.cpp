@@ -9,7 +9,7 @@ namespace {
 using enum MessageId;
 
 // The window's own words where it has them (齿数, 外径, 底径); 带型 is the belt's profile.
-constexpr std::array<MessageTexts, 326> table{{
+constexpr std::array<MessageTexts, 325> table{{
     {unknown_profile, "unknown profile {1}: use {2:or}", "未知的带型 {1}：请用 {2:or}"},
     {tooth_count_not_number,
      "tooth count {1} is not a number: give a whole number of teeth, such as 21",
@@ -488,8 +488,6 @@ constexpr std::array<MessageTexts, 326> table{{
     {centre_option_reversed, "--centre {1}: MIN is above MAX", "--centre {1}：MIN 大于 MAX"},
     {tolerance_option_not_percentage, "--ratio-tolerance {1} is not a percentage from 0 to {2}",
      "--ratio-tolerance {1} 不是 0 至 {2} 的百分数"},
-    {count_option_not_whole, "--count {1} is not a whole number from 1 to {2}",
-     "--count {1} 不是 1 至 {2} 的整数"},
     {give_profile_option, "give --profile P", "请给出 --profile P"},
     // The bore's keyway (键槽) or flat (削平面), the set screws and their captive nuts (螺母槽).
     {flat_past_axis_after_fit, "a fit of {1} mm moves the flat at {2} mm past the bore's axis",

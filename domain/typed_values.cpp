@@ -116,6 +116,20 @@ Answer<ToothCount> read_tooth_count(std::string_view utf8, Input concerns) {
   return bad_value({why, {quoted(utf8)}}, concerns);
 }
 
+Answer<std::size_t> read_drive_count(std::string_view utf8, std::string_view what) {
+  std::string cp936;
+  const std::optional<double> value = read_number(utf8, cp936);
+  if (value && *value >= 1 && *value <= static_cast<double>(load::max_count) &&
+      *value == std::floor(*value)) {
+    return static_cast<std::size_t>(*value);
+  }
+  return Refusal{{MessageId::not_a_count,
+                  {std::string(what) + " " + quoted(utf8), std::to_string(load::max_count)}},
+                 MessageId::give_how_many_drives,
+                 Input::count,
+                 Refused::beyond_limit};
+}
+
 Answer<double> read_length(std::string_view utf8, std::string_view what, Input concerns,
                            std::string_view example) {
   std::string cp936;

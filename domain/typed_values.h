@@ -30,6 +30,12 @@ struct ToothCount {
 //   give a whole number of teeth, such as 21"
 Answer<ToothCount> read_tooth_count(std::string_view utf8, Input concerns = Input::teeth);
 
+// How many drives a search lists: a whole number from 1 to load::max_count; `what` names it in
+// the message (Input::count).
+//   ("12", "--count") -> 12;  "0", "2.5", "abc", "1001" -> refused: "--count 'abc' is not a whole
+//   number from 1 to 1000: give how many drives"
+Answer<std::size_t> read_drive_count(std::string_view utf8, std::string_view what);
+
 // A length in millimetres, zero or more; `what` names it in the message ("--kerf"), which
 // offers `example`, a value it takes.
 //   "0.15" -> 0.15,  "０．１５" -> 0.15,  "8" -> 8;  "-1", "abc", "1e999" -> refused

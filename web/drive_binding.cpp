@@ -211,9 +211,9 @@ val design_drives_for(const val& given) {
   query.centre_max = *most;
   query.profile = find_profile(given["profile"].as<std::string>());
   if (const std::string count = given["count"].as<std::string>(); !count.empty()) {
-    const auto drives = read_tooth_count(count, Input::count);
+    const auto drives = read_drive_count(count, "--count");
     if (!drives) return refused(drives.refusal());
-    query.count = static_cast<std::size_t>(drives->value);
+    query.count = *drives;
   }
   const auto design = design_drives(query);
   if (!design) return refused(design.refusal());

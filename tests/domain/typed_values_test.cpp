@@ -60,6 +60,34 @@ TEST(ReadToothCount, TakesWhatTheWindowReadsAsAWholeCount) {
   }
 }
 
+TEST(ReadDriveCount, TakesAWholeNumberOfDrivesUpToTheSearchsMost) {
+  const CountCase cases[] = {
+      {"12", 12, "", ""},
+      {"\uFF11\uFF10\uFF10\uFF10", 1000, "", ""},
+      {" 1.0 ", 1, "", ""},
+      {"0", 0, "--count '0' is not a whole number from 1 to 1000: give how many drives",
+       "--count '0' 不是 1 至 1000 的整数：请给出要列出多少个传动"},
+      {"1001", 0, "--count '1001' is not a whole number from 1 to 1000: give how many drives",
+       "--count '1001' 不是 1 至 1000 的整数：请给出要列出多少个传动"},
+      {"2.5", 0, "--count '2.5' is not a whole number from 1 to 1000: give how many drives",
+       "--count '2.5' 不是 1 至 1000 的整数：请给出要列出多少个传动"},
+      {"a\x01", 0, "--count 'a\\x01' is not a whole number from 1 to 1000: give how many drives",
+       "--count 'a\\x01' 不是 1 至 1000 的整数：请给出要列出多少个传动"},
+      {"1e999", 0, "--count '1e999' is not a whole number from 1 to 1000: give how many drives",
+       "--count '1e999' 不是 1 至 1000 的整数：请给出要列出多少个传动"},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto count = read_drive_count(c.typed, "--count");
+    if (c.value > 0) {
+      ASSERT_TRUE(count) << english(count.refusal());
+      EXPECT_EQ(*count, static_cast<std::size_t>(c.value));
+      continue;
+    }
+    expect_refused(count, Input::count, c.english, c.chinese);
+  }
+}
+
 TEST(ReadToothCount, KeepsTheTextTheWindowWouldHold) {
   EXPECT_EQ(read_tooth_count("\uFF12\uFF11")->text, "\xA3\xB2\xA3\xB1");  // code page 936
 }

@@ -519,6 +519,9 @@ const designs = [
     factor: "1.8", type: "open" },
   { kind: "功率 kW", load: "0.75", rpm: "1400", by: "传动比", speed: "2.5", min: "300", max: "400", profile: "", count: "",
     factor: "0.5", refusedAt: "design-service-factor" },
+  // How many drives: the companion's words for a count it cannot take, not a tooth count's.
+  { kind: "功率 kW", load: "0.75", rpm: "1400", by: "传动比", speed: "2.5", min: "300", max: "400", profile: "", count: "2.5",
+    refusedAt: "design-count" },
 ];
 
 async function designGroup(browser) {
