@@ -241,9 +241,11 @@ var SolidView = (function () {
       gl.enable(gl.CULL_FACE);  // a closed mesh, wound as STL asks: the hidden half is skipped
       gl.useProgram(program);
       // One empty triangle drawn now builds the renderer's pipeline, which would otherwise
-      // cost the first picture of a part.
+      // cost the first picture of a part; sent at once, it is built while the caller goes on
+      // (a software renderer compiles the shaders in the GPU process).
       upload(buffers, { positions: new Float32Array(9), normals: new Float32Array(9) });
       gl.drawArrays(gl.TRIANGLES, 0, 3);
+      gl.flush();
       if (mesh) upload(buffers, mesh);
       if (motion) upload(motionBuffers, motion);
       return true;
