@@ -19,6 +19,16 @@ using Clock = std::chrono::steady_clock;
 // Every poll of the harness sleeps this long between looks.
 constexpr std::chrono::milliseconds kPause{10};
 
+// `act` until `condition` holds: click_until and press_until.
+bool act_until(const std::function<void()>& act, const std::function<bool()>& condition,
+               int attempts, std::chrono::milliseconds each) {
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    act();
+    if (wait_until(condition, each)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -47,11 +57,12 @@ bool wait_until_steady(const std::function<bool()>& condition, std::chrono::mill
 
 bool click_until(HWND window, const std::function<bool()>& condition, int attempts,
                  std::chrono::milliseconds each) {
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    click(window);
-    if (wait_until(condition, each)) return true;
-  }
-  return false;
+  return act_until([&] { click(window); }, condition, attempts, each);
+}
+
+bool press_until(WORD key, const std::function<bool()>& condition, int attempts,
+                 std::chrono::milliseconds each) {
+  return act_until([&] { press_key(key); }, condition, attempts, each);
 }
 
 App::App() {

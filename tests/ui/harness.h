@@ -47,6 +47,11 @@ bool wait_until_steady(const std::function<bool()>& condition,
 bool click_until(HWND window, const std::function<bool()>& condition, int attempts = 3,
                  std::chrono::milliseconds each = std::chrono::milliseconds(3000));
 
+// The same for a key: pressed until `condition` holds, for a key that only does something
+// where it has not yet done it (Space on a button whose box then opens over it).
+bool press_until(WORD key, const std::function<bool()>& condition, int attempts = 3,
+                 std::chrono::milliseconds each = std::chrono::milliseconds(3000));
+
 // One running copy of tandrel.exe (path compiled in as TANDREL_EXE).
 class App {
  public:

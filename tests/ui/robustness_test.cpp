@@ -365,8 +365,7 @@ TEST(InfoBoxRepeated, LeavesNothingBehind) {
     if (by_mouse) {
       opened = click_until(app.control(control::start_button), box_open);
     } else {
-      press_key(VK_SPACE);
-      opened = wait_until(box_open);
+      opened = press_until(VK_SPACE, box_open);
     }
     ASSERT_TRUE(opened) << "run " << run << ": no information box";
     EXPECT_FALSE(IsWindowEnabled(app.window())) << "run " << run;
