@@ -244,6 +244,7 @@ var SolidView = (function () {
       // cost the first picture of a part; sent at once, it is built while the caller goes on
       // (a software renderer compiles the shaders in the GPU process).
       upload(buffers, { positions: new Float32Array(9), normals: new Float32Array(9) });
+      bind(buffers);  // the same vertex arrays as a part's frames, so the same pipeline
       gl.drawArrays(gl.TRIANGLES, 0, 3);
       gl.flush();
       if (mesh) upload(buffers, mesh);
