@@ -25,4 +25,31 @@ if [ ! -f "$prefix/.tandrel-ready" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-exec "${zh[@]}" wine "$@"
+# Wine now and then fails to start a process while its server is busy starting others: the
+# loader says "wine: ..." on stderr and exits with 1 before the program runs (the program's
+# own messages start with its name). Such a start is tried again, up to three times, and noted
+# in PREFIX.refused-starts.log; stderr is held until the process ends to tell the two apart.
+# Wine runs as a child, so Ctrl+C (SIGINT) and SIGTERM sent to this script are passed on to it.
+err=$(mktemp)
+child=
+trap 'rm -f "$err"' EXIT
+trap '[ -z "$child" ] || kill -INT "$child" 2>/dev/null' INT
+trap '[ -z "$child" ] || kill -TERM "$child" 2>/dev/null' TERM
+for attempt in 1 2 3; do
+  "${zh[@]}" wine "$@" 0<&0 2>"$err" &
+  child=$!
+  while :; do
+    status=0
+    wait "$child" || status=$?
+    # A signal passed on ends the wait early; the program's own status follows.
+    kill -0 "$child" 2>/dev/null || break
+  done
+  child=
+  if [ "$status" = 1 ] && [ "$attempt" -lt 3 ] && head -n 1 "$err" | grep -q '^wine: '; then
+    { echo "$(date -u +%FT%TZ) attempt $attempt: $*"; cat "$err"; } >>"$prefix.refused-starts.log"
+    sleep 1
+    continue
+  fi
+  cat "$err" >&2
+  exit "$status"
+done

@@ -12,4 +12,11 @@ for preset in native native-asan web windows fuzz; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" || status=1
 done
+# Process starts Wine refused and cmake/wine-run.sh tried again, for the record.
+refused=build/windows/wineprefix.refused-starts.log
+if [ -s "$refused" ]; then
+  echo "=== Wine process starts tried again ==="
+  cat "$refused"
+  rm -f "$refused"
+fi
 exit $status

@@ -11,7 +11,8 @@ expect() {
   code=${out##*rc=}
   out=${out%rc=*}
   if [ "$code" != "$status" ]; then
-    echo "FAIL [$*]: exit $code, expected $status"
+    echo "FAIL [$*]: exit $code, expected $status; stderr:"
+    cat "$err"
     failed=1
   fi
   if [ "$out" != "$stdout" ]; then

@@ -386,7 +386,8 @@ EOF
       out=$(timeout 60 "${program[@]}" "${words[@]}" 2>"$err")
       code=$?
       if [ "$code" != "$status" ]; then
-        echo "FAIL [$arguments]: exit $code, expected $status"
+        echo "FAIL [$arguments]: exit $code, expected $status; stderr:"
+        cat "$err"
         failed=1
       fi
       if [ -n "$pattern" ] && ! grep -q -- "$pattern" "$err"; then
