@@ -239,10 +239,13 @@ def release_rows(win, release):
     rows.append(Row("3D view: first picture / 150 ms",
                     f"The page's 3D view, T20 with 200 teeth, two flanges and hub ({triangles} "
                     f"triangles), opened from the address: the first results to the view's first "
-                    f"picture drawn, software WebGL (median of "
-                    f"{release.get('web_solid_first_frame_runs', '?')})",
+                    f"picture drawn (the part faceted for the screen, "
+                    f"{release.get('web_solid_preview_triangles', '?')} triangles), software WebGL "
+                    f"(median of {release.get('web_solid_first_frame_runs', '?')})",
                     f("web_solid_first_frame_ms", release), "ms", aim=150.0, aim_text="< 150 ms",
                     absolute=True))
+    rows.append(Row("", "The same to the first picture of the STL itself",
+                    f("web_solid_exact_frame_ms", release), "ms"))
     rows.append(Row("3D view: orbit frame / 16 ms",
                     f"One frame of turning that part with the arrow keys, the renderer's work "
                     f"finished (its lighter mesh of "
@@ -338,8 +341,10 @@ def method_lines(context):
         "before the browser paints them; the blank page marks when its script runs. The 3D "
         "view is timed in the page opened with T20 200 in its address: each animation frame is "
         "followed by a one-pixel read of the view's canvas, which waits for the renderer; its "
-        "first picture counts from the first results' mark, and the orbit frames are arrow "
-        "keys on the focused view after its lighter mesh is made, as before a hand reaches it.",
+        "first picture (the part faceted for the screen, which the page makes and draws first) "
+        "and the first picture of the STL itself count from the first results' mark, and the "
+        "orbit frames are arrow keys on the focused view after its lighter mesh is made, as "
+        "before a hand reaches it.",
         "- Sizes: the files of the windows preset's Release build, as shipped in the zip of "
         "`scripts/package.sh` (stripped, unused sections dropped, static C++ runtime).",
         "- The medians carry the aims; the fastest runs and the quartiles below show how "

@@ -11,7 +11,9 @@
 // and of the page's 3D view of the largest printable pulley, T20 with 200 teeth, two flanges
 // and hub (the page opened with them in its address, 1280 x 900 CSS pixels):
 //   web_solid_first_frame_ms  the first results on the page to the view's first picture drawn
-//                             (the renderer's work finished; median of the openings above)
+//                             (the renderer's work finished; median of the openings above):
+//                             the part faceted for the screen, web_solid_preview_triangles
+//   web_solid_exact_frame_ms  the same to the first picture of the STL itself
 //   web_solid_orbit_frame_ms  one frame of turning the part with the arrow keys, the renderer's
 //                             work finished (median)
 //   web_solid_still_frame_ms  the antialiased picture drawn once the view rests (median)
@@ -53,7 +55,7 @@ function timeViewFrames() {
     const start = performance.now();
     antialiased = false;
     callback(time);
-    if (!window.tandrelViewShown) return;
+    if (!window.tandrelViewShown && !window.tandrelPreviewShown) return;
     // The view's own context (asked for again, the same one).
     const gl = document.getElementById("solid-view").getContext("webgl2");
     gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
@@ -70,16 +72,27 @@ async function solidView(browser, address) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   await context.addInitScript(timeViewFrames);
   const firsts = [];
+  const exacts = [];
+  let previewTriangles = 0;
+  let triangles = 0;
   const runs = 15;
   let tab = null;
   for (let i = 0; i < runs; i++) {
     if (tab) await tab.close();
     tab = await context.newPage();
     await tab.goto(address);
-    const frame = await (await lastFrame(tab, 0)).jsonValue();
-    firsts.push(frame[1] - (await tab.evaluate(() => window.tandrelReady)));
+    const frame = await (await tab.waitForFunction(() => window.viewFrames[0])).jsonValue();
+    const ready = await tab.evaluate(() => window.tandrelReady);
+    firsts.push(frame[1] - ready);
+    previewTriangles = frame[3];
+    // The STL's own picture: the first frame of as many triangles as the view's text names.
+    const exact = await (await tab.waitForFunction(() => {
+      const named = /(\d+) 个三角形/.exec(document.getElementById("solid-view").getAttribute("aria-label") || "");
+      return named && window.viewFrames.find((f) => f[3] === Number(named[1]));
+    })).jsonValue();
+    exacts.push(exact[1] - ready);
+    triangles = exact[3];
   }
-  const triangles = await tab.evaluate(() => window.viewFrames[0][3]);
   await tab.locator("#solid-view").scrollIntoViewIfNeeded();
   await tab.locator("#solid-view").focus();
   await tab.waitForTimeout(500);  // the lighter mesh made, as before a hand reaches the part
@@ -107,6 +120,8 @@ async function solidView(browser, address) {
   return [
     `web_solid_first_frame_ms=${median(firsts).toFixed(2)}`,
     `web_solid_first_frame_runs=${runs}`,
+    `web_solid_exact_frame_ms=${median(exacts).toFixed(2)}`,
+    `web_solid_preview_triangles=${previewTriangles}`,
     `web_solid_orbit_frame_ms=${median(orbits).toFixed(2)}`,
     `web_solid_orbit_frame_runs=${orbits.length}`,
     `web_solid_still_frame_ms=${median(stills).toFixed(2)}`,

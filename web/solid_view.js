@@ -11,6 +11,8 @@
 //                          // same part with coarser facets (positions) or null, asked once after
 //                          // the first picture of a part of more than motionTriangles; frames that
 //                          // follow the hand draw it, the picture at rest the part itself
+//   view.preview(positions);  // a first picture of a part whose exact mesh is still being
+//                          // made: drawn as show() draws it, not described; show() replaces it
 //   view.fit();            // back to the starting angle with the whole part in view
 //   view.describe();       // the text alternative again (after the page's language changed)
 //   view.destroy();        // listeners, observer and GL objects released
@@ -375,18 +377,23 @@ var SolidView = (function () {
       if (text) text.textContent = words;
     }
 
-    function show(positions, lighterMesh) {
+    function take(positions) {
       if (positions.length % 9 !== 0) {
-        throw new RangeError("SolidView.show: positions must hold whole triangles, 9 numbers each");
+        throw new RangeError("SolidView: positions must hold whole triangles, 9 numbers each");
       }
       mesh = Object.assign(measure(positions), { positions, triangles: positions.length / 9 });
       motion = null;
-      lighter = gl && lighterMesh && mesh.triangles > motionTriangles ? lighterMesh : null;
+      lighter = null;
       target = mesh.centre;
       zoom = 1;
       if (gl && program) upload(buffers, mesh);
-      describe();
       redraw();
+    }
+
+    function show(positions, lighterMesh) {
+      take(positions);
+      lighter = gl && lighterMesh && mesh.triangles > motionTriangles ? lighterMesh : null;
+      describe();
     }
 
     function fit() {
@@ -547,7 +554,7 @@ var SolidView = (function () {
       mesh = motion = lighter = null;
     }
 
-    return { show, fit, describe, destroy };
+    return { show, preview: take, fit, describe, destroy };
   }
 
   return { create, stlPositions };

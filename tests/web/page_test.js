@@ -46,8 +46,9 @@ function companionFile(args, name) {
 }
 
 // The page opened (at `query`, its address's state, if given) and its first answers waited for.
-async function open(browser, options = {}, query = "") {
+async function open(browser, options = {}, query = "", initScript = null) {
   const page = await browser.newPage(options);
+  if (initScript) await page.addInitScript(initScript);
   const problems = [];
   page.on("console", (m) => {
     // Chromium's own note on a read-back of a WebGL canvas (the screenshots) is not ours.
@@ -879,27 +880,32 @@ async function viewGroup(browser) {
   await page.getByRole("button", { name: "English" }).click();
   check("3D: described in English", (await canvas.getAttribute("aria-label")).startsWith("3D view of the pulley to print, T5 21 teeth:"), true);
 
-  // The largest part turns with the same solid at 0.2 mm, as the companion makes it; at rest the
-  // view draws the very STL of the download again.
-  const large = await open(browser, {}, "?profile=T20&teeth=200");
-  problems.push(...large.problems);
-  const counted = (args) => companion(["solid", ...args, "-o", path.join(scratch, "l.stl"), "T20", "200"], "C")
-    .out.join(" ").match(/(\d+) triangles/)[1];
-  await large.page.waitForTimeout(500);  // its first picture drawn and the lighter mesh made
-  await large.page.evaluate(() => {
+  // The largest part is drawn first and turns with the same solid at 0.2 mm, as the companion
+  // makes it; then, and at rest, the view draws the very STL of the download, and names it.
+  const large = await open(browser, {}, "?profile=T20&teeth=200", () => {
     window.drawn = [];
     const draw = WebGL2RenderingContext.prototype.drawArrays;
     WebGL2RenderingContext.prototype.drawArrays = function (...args) {
-      window.drawn.push(args[2] / 3);
+      if (args[2] > 3) window.drawn.push(args[2] / 3);  // not the renderer's warm-up triangle
       return draw.apply(this, args);
     };
   });
+  problems.push(...large.problems);
+  const counted = (args) => Number(companion(["solid", ...args, "-o", path.join(scratch, "l.stl"), "T20", "200"], "C")
+    .out.join(" ").match(/(\d+) triangles/)[1]);
+  const screen = counted(["--tolerance", "0.2"]), exact = counted([]);
+  await large.page.waitForTimeout(500);  // its first pictures drawn and the lighter mesh made
+  const opened = await large.page.evaluate(() => window.drawn.splice(0));
+  check("3D: a large part's first picture", opened[0], screen);
+  check("3D: then the STL itself", opened.slice(1).every((n) => n === exact) && opened.length > 1, true);
+  check("3D: the STL named", (await large.page.locator("#solid-view").getAttribute("aria-label"))
+    .includes(`${exact} 个三角形`), true);
   await large.page.locator("#solid-view").focus();
   await large.page.keyboard.press("ArrowLeft");
   await large.page.waitForTimeout(500);
   const frames = await large.page.evaluate(() => window.drawn);
-  check("3D: a large part turned with its lighter mesh", frames[0], Number(counted(["--tolerance", "0.2"])));
-  check("3D: a large part at rest", frames[frames.length - 1], Number(counted([])));
+  check("3D: a large part turned with its lighter mesh", frames[0], screen);
+  check("3D: a large part at rest", frames[frames.length - 1], exact);
   return problems;
 }
 

@@ -274,6 +274,28 @@ async function motionGroup(browser) {
   return problems;
 }
 
+// A first picture while the exact mesh is made: drawn as the part is, without a word (the text
+// keeps naming the part shown); the part shown next takes its place.
+async function previewGroup(browser) {
+  const coarse = solid("t20-200-coarse.stl", ["--tolerance", "0.2", "T20", "200"]);
+  const { page, problems } = await open(browser);
+  await picture(page);
+  const read = (base64) => page.evaluate((text) => {
+    window.positions = SolidView.stlPositions(Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0)));
+    return window.drawn.length;
+  }, base64);
+  const before = await read(fs.readFileSync(coarse.file).toString("base64"));
+  await page.evaluate(() => window.view.preview(window.positions));
+  await picture(page);
+  check("preview: drawn", await page.evaluate((n) => window.drawn[n], before), Number(coarse.triangles));
+  check("preview: not described", await page.locator("canvas").getAttribute("aria-label"), label);
+  const after = await read(fs.readFileSync(stl).toString("base64"));
+  await page.evaluate(() => window.view.show(window.positions));
+  await picture(page);
+  check("preview: replaced", await page.evaluate((n) => window.drawn[n], after), Number(part.triangles));
+  return problems;
+}
+
 // A browser with WebGL 1 alone: the same picture, without the antialiased one.
 async function webGl1Group(browser) {
   const context = await browser.newContext({ viewport: { width: 400, height: 300 } });
@@ -322,6 +344,7 @@ runInChromium("solid view", ["--enable-unsafe-swiftshader"], async (browser) => 
   ...(await viewGroup(browser)),
   ...(await touchGroup(browser)),
   ...(await motionGroup(browser)),
+  ...(await previewGroup(browser)),
   ...(await webGl1Group(browser)),
   ...(await withoutWebGl()),
   ...(await pageGroup(browser)),
